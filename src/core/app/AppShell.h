@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/AppState.h"
+#include "platform/Ports.h"
+
+#include <filesystem>
+
+namespace powerball {
+
+// Start-up and activation of the main window, the same for every face.
+class AppShell {
+public:
+    // Everything that happens while the main window is created, in order: scan dates,
+    // program folder, restored settings, the start-date rule, the run limit, the selected
+    // date of today.
+    static void startUp(AppState& state, const Ports& ports,
+                        const std::filesystem::path& programFolder);
+
+    // Each time the main window becomes active: language, the draw of the selected date
+    // checked against the sheet, the frequency chart.
+    static void activate(AppState& state, const Ports& ports);
+
+    // A stored start date later than a week before today goes back to the picker's minimum.
+    static double startDateAfterRestore(double restored, DayNumber today);
+
+    static constexpr int kDefaultMaxRunsThousands = 50;
+};
+
+} // namespace powerball
