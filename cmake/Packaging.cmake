@@ -17,9 +17,11 @@ if(POWERBALL_BUILD_UI)
     list(APPEND powerball_programs powerball)
 endif()
 install(TARGETS ${powerball_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The window's modules (libcurl's client, the sound player), which it finds beside bin/.
+# The window's modules (libcurl's client, the sound player, the chart, the print dialogs),
+# which it finds beside bin/.
 if(POWERBALL_BUILD_UI)
-    install(TARGETS powerball_http_module powerball_sound_module
+    install(TARGETS powerball_http_module powerball_sound_module powerball_chart_module
+                    powerball_print_module
             LIBRARY DESTINATION ${POWERBALL_MODULE_SUBDIR})
 endif()
 

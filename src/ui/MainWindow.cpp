@@ -765,8 +765,8 @@ void MainWindow::saveWheel() {
 void MainWindow::printWheel() {
     if (m_wheel->play())
         runCommand([this] {
-            showListingPrintPreview(qs(wheelListing(m_state, *m_wheel->play())),
-                                    qs(m_state.messages.text(Msg::PrintCaption)), m_wheel);
+            showListingPrintPreview(qs(wheelListing(m_state, *m_wheel->play())), m_state.messages,
+                                    m_wheel);
         });
 }
 

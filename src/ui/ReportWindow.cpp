@@ -2,6 +2,7 @@
 
 #include "Conversions.h"
 #include "LanguagePass.h"
+#include "PrintDialogs.h"
 #include "base/AtomicFile.h"
 #include "base/FileReading.h"
 #include "base/MessageTable.h"
@@ -13,13 +14,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <exception>
 
 namespace powerball::ui {
 
@@ -121,15 +122,14 @@ void ReportWindow::saveAs() {
 }
 
 void ReportWindow::print() {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(qs(m_file.stem().string()));
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
     QTextDocument document;
     document.setDefaultFont(m_view->font());
     document.setPlainText(text());
-    document.print(&printer);
+    try {
+        PrintDialogs::print(document, qs(m_file.stem().string()), m_messages, this);
+    } catch (const std::exception& failure) {
+        setNote(qs(failure.what()));
+    }
 }
 
 void ReportWindow::openWithDesktop() {

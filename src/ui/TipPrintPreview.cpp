@@ -1,15 +1,15 @@
 #include "TipPrintPreview.h"
 
 #include "Conversions.h"
+#include "PrintDialogs.h"
 #include "base/MessageTable.h"
 #include "rules/output/TipListing.h"
 
 #include <QFontDatabase>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
+#include <QWidget>
 
 namespace powerball::ui {
 
@@ -92,27 +92,15 @@ std::unique_ptr<QTextDocument> tipPageDocument(const TipPage& page, const Messag
     return document;
 }
 
-// The print dialog with a preview of `document`, titled in the language in use.
-void showPrintPreview(const QTextDocument& document, const QString& title, QWidget* parent) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(u"Tipp"_s);
-    QPrintPreviewDialog dialog(&printer, parent);
-    dialog.setObjectName(u"printPreview"_s);
-    dialog.setWindowTitle(title);
-    // Large enough to read the page without zooming first.
-    dialog.resize(780, 860);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&document](QPrinter* target) { document.print(target); });
-    dialog.exec();
-}
-
 void showTipPrintPreview(const TipPage& page, const MessageTable& messages, QWidget* parent) {
     const std::unique_ptr<QTextDocument> document =
         tipPageDocument(page, messages, parent ? parent->font() : QFont());
-    showPrintPreview(*document, qs(messages.text(Msg::PrintCaption)), parent);
+    PrintDialogs::preview(*document, u"Tipp"_s, qs(messages.text(Msg::PrintCaption)), messages,
+                          parent);
 }
 
-void showListingPrintPreview(const QString& listing, const QString& title, QWidget* parent) {
+void showListingPrintPreview(const QString& listing, const MessageTable& messages,
+                             QWidget* parent) {
     QTextDocument document;
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSize(11);
@@ -121,7 +109,8 @@ void showListingPrintPreview(const QString& listing, const QString& title, QWidg
     QString text = listing;
     text.remove(u'\r');
     document.setPlainText(text);
-    showPrintPreview(document, title, parent);
+    PrintDialogs::preview(document, u"Tipp"_s, qs(messages.text(Msg::PrintCaption)), messages,
+                          parent);
 }
 
 } // namespace powerball::ui

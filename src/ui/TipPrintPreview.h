@@ -24,7 +24,7 @@ std::unique_ptr<QTextDocument> tipPageDocument(const TipPage& page, const Messag
 void showTipPrintPreview(const TipPage& page, const MessageTable& messages, QWidget* parent);
 
 // The print dialog with a preview of a text listing as it stands (the wheel's), set in a
-// fixed-width font so its columns stand, under `title` in the language in use.
-void showListingPrintPreview(const QString& listing, const QString& title, QWidget* parent);
+// fixed-width font so its columns stand, titled in the language of `messages`.
+void showListingPrintPreview(const QString& listing, const MessageTable& messages, QWidget* parent);
 
 } // namespace powerball::ui

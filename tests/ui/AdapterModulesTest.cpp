@@ -1,5 +1,7 @@
 #include "QtHttpClient.h"
 #include "AdapterModule.h"
+#include "ChartModule.h"
+#include "ChartPage.h"
 #include "ClosedPort.h"
 #include "Conversions.h"
 #include "QtSoundPlayer.h"
@@ -7,6 +9,7 @@
 #include "platform/http/CurlHttpModule.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLibrary>
 #include <QTest>
 
@@ -25,6 +28,7 @@ class AdapterModulesTest : public QObject {
 
 private Q_SLOTS:
     void soundModuleLoadsAtTheFirstSoundOnly();
+    void chartModuleLoadsWithTheChartPageOnly();
     void clientThatCannotStartFailsTheRequest();
     void windowsClientIsLibcurlFromItsModule();
     void moduleThatCannotLoadSaysWhichAndWhy_data();
@@ -40,6 +44,22 @@ void AdapterModulesTest::soundModuleLoadsAtTheFirstSoundOnly() {
     QVERIFY(!module.isLoaded());
     player.play("yippee.wav"); // placed beside the program by the build
     QVERIFY(module.isLoaded());
+}
+
+// Whether a shared library whose file name contains `name` is mapped into this process.
+bool mapped(const char* name) {
+    QFile maps(u"/proc/self/maps"_s);
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+}
+
+// Qt Charts comes with the chart page and its module, not with the window's libraries.
+void AdapterModulesTest::chartModuleLoadsWithTheChartPageOnly() {
+    QVERIFY(!mapped("libQt6Charts"));
+    powerball::ui::ChartPage page;
+    QVERIFY(mapped(kChartModuleFile));
+    QVERIFY(mapped("libQt6Charts"));
+    QVERIFY(page.findChild<QWidget*>(u"statisticChartView"_s));
+    QVERIFY(!page.findChild<QWidget*>(u"chartMissing"_s));
 }
 
 // A libcurl that cannot start must fail the request with a message, never throw out of it.

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QBarSet>
 #include <QChart>
+#include <QChartView>
 #include <QDialog>
 #include <QLabel>
 #include <QLegend>
@@ -102,9 +103,16 @@ constexpr double kReadableMarkContrast = 3.0;
 
 // What the chart paints against the ground it stands on: the ground is the palette's, the
 // labels read and the bars stand out.
+const QChart* chartOf(const powerball::ui::ChartPage& page) {
+    const auto* view = page.findChild<QChartView*>();
+    return view ? view->chart() : nullptr;
+}
+
 QStringList chartShortfalls(const powerball::ui::ChartPage& page) {
     QStringList found;
-    const QChart* chart = page.chart();
+    const QChart* chart = chartOf(page);
+    if (!chart)
+        return {u"no chart"_s};
     const QColor ground = chart->backgroundBrush().color();
     if (ground != page.palette().color(QPalette::Base))
         found << u"ground %1 is not the palette's %2"_s.arg(
@@ -233,7 +241,7 @@ void DarkPaletteTest::theChartFollowsThePalette() {
 
     for (const QPalette& palette : {dark, light, dark}) {
         QApplication::setPalette(palette);
-        QTRY_COMPARE(page->chart()->backgroundBrush().color(), palette.color(QPalette::Base));
+        QTRY_COMPARE(chartOf(*page)->backgroundBrush().color(), palette.color(QPalette::Base));
         const QStringList found = chartShortfalls(*page);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }

@@ -288,6 +288,8 @@ const std::vector<std::string>& MessageTable::builtIn() {
         "ein Gerät",                                            // 262
         "ein Socket",                                           // 263
         "keine reguläre Datei",                                 // 264
+        "Das Diagramm kann nicht gezeigt werden: %1",           // 265
+        "Drucken ist nicht möglich: %1",                        // 266
     };
     return entries;
 }

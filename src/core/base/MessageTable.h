@@ -320,6 +320,10 @@ inline constexpr int CliKindFifo = 261;
 inline constexpr int CliKindDevice = 262;
 inline constexpr int CliKindSocket = 263;
 inline constexpr int CliKindOther = 264;
+// The chart page without its drawing module, and printing without the print module, and
+// why (265, 266).
+inline constexpr int ChartMissing = 265;
+inline constexpr int PrintMissing = 266;
 } // namespace Msg
 
 } // namespace powerball
