@@ -904,15 +904,12 @@ void MainWindow::fitMenuBar() {
     const int base = taken && m_widthBeforeFit != 0 ? m_widthBeforeFit : width();
     // The captions have just changed. The layout of a page out of sight keeps the size its
     // former texts asked for until the page is shown, and so would hold the window at the
-    // former language's least width: the layouts are settled anew, the innermost first.
-    const QList<QWidget*> widgets = findChildren<QWidget*>();
-    for (QWidget* widget : widgets)
-        widget->updateGeometry();
-    for (auto widget = widgets.rbegin(); widget != widgets.rend(); ++widget)
-        if (QLayout* own = (*widget)->layout())
-            own->activate();
-    if (layout())
-        layout()->activate();
+    // former language's least width: the layouts are settled anew. Before any such page is
+    // made (the start's own language) there is nothing to settle, and the first paint does
+    // not wait for it.
+    if (std::any_of(m_lazyPages.begin(), m_lazyPages.end(),
+                    [](const LazyPage* page) { return page->isBuilt(); }))
+        settleLayouts();
     int needed = base;
     for (bar->resize(needed, bar->height()); !fits() && needed < 2 * WindowGeometry::kDesignedWidth;
          bar->resize(needed, bar->height()))
@@ -923,6 +920,18 @@ void MainWindow::fitMenuBar() {
     // What the language took, for its menu bar or its pages, goes back with the language.
     m_widthBeforeFit = base;
     m_fittedWidth = width() > base ? width() : 0;
+}
+
+// Every layout computed anew from its widgets' size hints, the innermost first.
+void MainWindow::settleLayouts() {
+    const QList<QWidget*> widgets = findChildren<QWidget*>();
+    for (QWidget* widget : widgets)
+        widget->updateGeometry();
+    for (auto widget = widgets.rbegin(); widget != widgets.rend(); ++widget)
+        if (QLayout* own = (*widget)->layout())
+            own->activate();
+    if (layout())
+        layout()->activate();
 }
 
 void MainWindow::showDataAge(bool mayAppear) {

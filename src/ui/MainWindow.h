@@ -164,6 +164,7 @@ private:
     // taken away after every change of the draws.
     void showDataAge(bool mayAppear);
     void fitMenuBar();
+    void settleLayouts();
     // A written report in a window of the program, beside the desktop's viewer.
     void showReport(const std::filesystem::path& file);
     void prepareDialog(QWidget* dialog);
