@@ -65,6 +65,23 @@ void CliSession::saveSettings() {
         std::cerr << note << '\n';
 }
 
+MessageTable spokenMessages(const CliOptions& options) {
+    try {
+        AppState state;
+        state.programFolder = ProgramFolder::choose(options.folder, executableFolder(),
+                                                    ProgramFolder::Environment::ofProcess())
+                                  .folder;
+        // Read quietly: a note about the settings file was given when the command began.
+        RegistryFileStore store(options.settings.value_or(RegistryFileStore::defaultPath()));
+        loadLanguage(state, options.language ? *options.language
+                                             : startLanguage(storedLanguage(store),
+                                                             LocaleEnvironment::ofProcess()));
+        return state.messages;
+    } catch (const std::exception&) {
+        return MessageTable();
+    }
+}
+
 std::unique_ptr<RegistryFileStore> openSettingsStore(const CliOptions& options) {
     auto store = std::make_unique<RegistryFileStore>(
         options.settings.value_or(RegistryFileStore::defaultPath()));

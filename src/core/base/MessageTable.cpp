@@ -288,6 +288,12 @@ const std::vector<std::string>& MessageTable::builtIn() {
         "ein Gerät",                                            // 262
         "ein Socket",                                           // 263
         "keine reguläre Datei",                                 // 264
+        // Files that could not be read or written, and other failures of both faces.
+        "Fehler beim Lesen von \"%1\": %2",              // 265
+        "Fehler beim Schreiben von \"%1\": %2",          // 266
+        "es ist %1, keine reguläre Datei",               // 267
+        "keine Einstellung heißt %1",                    // 268
+        "Die Internetverbindung kann nicht starten: %1", // 269
     };
     return entries;
 }

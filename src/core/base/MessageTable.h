@@ -320,6 +320,14 @@ inline constexpr int CliKindFifo = 261;
 inline constexpr int CliKindDevice = 262;
 inline constexpr int CliKindSocket = 263;
 inline constexpr int CliKindOther = 264;
+// A file that could not be read or written (%1 the file, %2 the reason), the reason when a
+// file is no regular file (%1 what it is, 260..263), a setting the command line does not know,
+// and the HTTP module that could not start (265..269).
+inline constexpr int FileCannotRead = 265;
+inline constexpr int FileCannotWrite = 266;
+inline constexpr int FileIsNoRegularFile = 267;
+inline constexpr int NoSettingNamed = 268;
+inline constexpr int InternetCannotStart = 269;
 } // namespace Msg
 
 } // namespace powerball
