@@ -87,6 +87,16 @@ TEST(LanguageCli, WithoutLangTheSettingsThenTheLocaleThenEnglish) {
         EXPECT_EQ(messages(folder, {}, c.environment)[42], c.stop) << c.why;
         // --lang wins over both.
         EXPECT_EQ(messages(folder, {"--lang", "2"}, c.environment)[42], "Stop") << c.why;
+        // A failure told before the verb opens the settings speaks the same language.
+        const auto refused = runProgram(POWERBALL_CLI,
+                                        {"--folder", folder.path().string(), "--settings",
+                                         folder.file("settings.reg").string(), "settings", "set",
+                                         "NoSuchControl", "1"},
+                                        c.environment);
+        EXPECT_EQ(refused.exitCode, 1) << c.why;
+        EXPECT_EQ(refused.err.find("no setting is named") != std::string::npos,
+                  c.stop == std::string("Stop"))
+            << c.why << ": " << refused.err;
     }
 }
 
