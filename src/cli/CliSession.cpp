@@ -3,6 +3,9 @@
 #include "app/AppShell.h"
 #include "app/Settings.h"
 #include "app/language/LanguageChoice.h"
+#include "base/FileReading.h"
+#include "platform/registry/RegistryFileFormat.h"
+#include "ports/MemoryRegistryStore.h"
 
 #include <iostream>
 #include <stdexcept>
@@ -20,6 +23,9 @@ std::filesystem::path executableFolder() {
 }
 
 namespace {
+
+// More than any settings file the program writes; the language is read from its start.
+constexpr std::size_t kSettingsBytes = 1 << 20;
 
 // "Sprache" as the settings file holds it; nothing when it holds none or cannot be read.
 std::optional<int> storedLanguage(RegistryStore& store) {
@@ -63,6 +69,33 @@ void CliSession::saveSettings() {
         throw std::runtime_error(*failure);
     if (const std::string note = m_settings->takeSaveNotice(); !note.empty())
         std::cerr << note << '\n';
+}
+
+MessageTable spokenMessages(const CliOptions& options) {
+    try {
+        AppState state;
+        state.programFolder = ProgramFolder::choose(options.folder, executableFolder(),
+                                                    ProgramFolder::Environment::ofProcess())
+                                  .folder;
+        // Only read: a settings file that cannot be read or is damaged stays as it is (the
+        // store of a session puts a damaged one aside and says so), and the locale decides.
+        std::optional<int> stored;
+        if (!options.language) {
+            try {
+                MemoryRegistryStore settings = RegistryFileFormat::parse(readFileBytes(
+                    options.settings.value_or(RegistryFileStore::defaultPath()), kSettingsBytes));
+                stored = storedLanguage(settings);
+            } catch (const std::exception&) {
+                // No language stored that can be read: the locale's.
+            }
+        }
+        loadLanguage(state, options.language
+                                ? *options.language
+                                : startLanguage(stored, LocaleEnvironment::ofProcess()));
+        return state.messages;
+    } catch (const std::exception&) {
+        return MessageTable();
+    }
 }
 
 std::unique_ptr<RegistryFileStore> openSettingsStore(const CliOptions& options) {

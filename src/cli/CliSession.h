@@ -53,6 +53,11 @@ private:
 
 std::filesystem::path executableFolder();
 
+// The message table of the language the commands speak (see CliSession), for a failure
+// told before a session is made or after it is gone; the built-in one when the language's
+// files cannot be read.
+MessageTable spokenMessages(const CliOptions& options);
+
 // The settings file of --settings, else the user's own; a note about a damaged or
 // unreadable file goes to standard error.
 std::unique_ptr<RegistryFileStore> openSettingsStore(const CliOptions& options);

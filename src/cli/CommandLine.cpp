@@ -1,6 +1,9 @@
 #include "CommandLine.h"
 
+#include "CliSession.h"
 #include "options/OptionChecks.h"
+
+#include "base/MessageError.h"
 
 #include <iostream>
 
@@ -103,7 +106,7 @@ int CommandLine::run(int argc, char** argv, std::ostream& out) {
     } catch (const UsageError& error) {
         return usageError(error.what());
     } catch (const std::exception& error) {
-        std::cerr << "powerball-cli: " << error.what() << '\n';
+        std::cerr << "powerball-cli: " << failureText(error, spokenMessages(m_options)) << '\n';
         return 2;
     }
 }

@@ -61,8 +61,8 @@ struct EnterArguments {
 int runEnter(const CliOptions& options, const EnterArguments& arguments, std::ostream& out) {
     const DrawEntry entry{arguments.date, whiteNumbers(arguments.white), arguments.powerball,
                           arguments.powerPlay};
-    if (const auto problem = drawEntryProblem(entry))
-        throw UsageError("enter: " + *problem);
+    if (const auto fault = drawEntryFault(entry, spokenMessages(options)))
+        throw UsageError("enter: " + fault->reason);
 
     CliSession session(options);
     AppState& state = session.state;

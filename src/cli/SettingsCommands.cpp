@@ -4,6 +4,7 @@
 #include "JsonOutput.h"
 
 #include "app/Settings.h"
+#include "base/MessageError.h"
 
 #include <iomanip>
 #include <memory>
@@ -78,12 +79,13 @@ void printSettings(const std::vector<NamedSetting>& settings, bool json, std::os
 }
 
 // A registry value name, or the control name of an option.
-std::string valueName(const std::string& name) {
+std::string valueName(const CliOptions& options, const std::string& name) {
     if (Settings::kindOf(name))
         return name;
     if (const OptionControl* control = CalculationSettings::find(name))
         return std::string(control->valueName);
-    throw UsageError("settings set: no setting is named " + name);
+    throw UsageError("settings set: " +
+                     MessageError(Msg::NoSettingNamed, {name}).text(spokenMessages(options)));
 }
 
 SettingValue parseSetting(const std::string& name, const std::string& text) {
@@ -120,7 +122,8 @@ int saveSettings(const CliOptions& options, std::ostream& out) {
 // Writes the value as it stands; the control clamps it when the settings are next restored.
 int setSetting(const CliOptions& options, const std::string& name, const std::string& text,
                std::ostream& out) {
-    const NamedSetting setting{valueName(name), parseSetting(valueName(name), text)};
+    const std::string stored = valueName(options, name);
+    const NamedSetting setting{stored, parseSetting(stored, text)};
     const auto store = openSettingsStore(options);
     RegistryKey key(*store, Settings::kKey);
     Settings::write(key, setting);

@@ -144,8 +144,9 @@ WheelSearchResult searchWithProgress(const CliOptions& options, AppState& state,
 
 int runWheel(const CliOptions& options, const WheelArguments& arguments, std::ostream& out) {
     const WheelGuarantee guarantee = guaranteeOf(arguments);
-    if (const auto problem = wheelNumbersProblem(arguments.numbers))
-        throw UsageError("--numbers: " + *problem);
+    if (const std::string fault = wheelNumbersFault(spokenMessages(options), arguments.numbers);
+        !fault.empty())
+        throw UsageError("--numbers: " + fault);
     const std::vector<int> chosen = chosenPowerballs(arguments);
     CliSession session(options);
 

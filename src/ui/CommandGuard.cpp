@@ -1,5 +1,7 @@
 #include "CommandGuard.h"
 
+#include "base/MessageError.h"
+
 #include <QApplication>
 
 #include <exception>
@@ -22,12 +24,13 @@ void showFailure(UserPrompts& prompts, const std::string& text) {
 
 } // namespace
 
-bool runGuarded(UserPrompts& prompts, const std::function<void()>& command) {
+bool runGuarded(UserPrompts& prompts, const MessageTable& messages,
+                const std::function<void()>& command) {
     try {
         command();
         return true;
     } catch (const std::exception& error) {
-        showFailure(prompts, error.what());
+        showFailure(prompts, failureText(error, messages));
     } catch (...) {
         showFailure(prompts, "Unbekannter Fehler");
     }

@@ -45,6 +45,7 @@
 #include "app/output/TipPrint.h"
 #include "app/wheel/WheelCommands.h"
 #include "base/DrawCalendar.h"
+#include "base/MessageError.h"
 
 #include <QAction>
 #include <QApplication>
@@ -80,6 +81,7 @@ MainWindow::MainWindow(const std::filesystem::path& programFolder, RegistryStore
     new MenuShortcutPriority(this, m_menu->shortcutActions());
     m_status = std::make_unique<StatusPanels>(statusBar());
     m_ports.shell = &m_shell;
+    m_http.setMessages(&m_state.messages);
     m_prompts.setDialogPreparation([this](QWidget* dialog) { prepareDialog(dialog); });
     connectCommands();
     m_state.documentsFolder =
@@ -417,7 +419,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::runCommand(const std::function<void()>& command) {
     m_commands.commandStarted();
-    runGuarded(m_prompts, command);
+    runGuarded(m_prompts, m_state.messages, command);
     const bool activationDue = m_commands.commandEnded();
     showState();
     // An activation that came while a dialog of the command was open runs next.
@@ -851,7 +853,7 @@ void MainWindow::showAbout() {
             lines << qs(m_state.messages.text(Msg::AboutNoDraws));
         }
     } catch (const std::exception& failure) {
-        lines << qs(failure.what());
+        lines << qs(failureText(failure, m_state.messages));
     }
     lines << (m_settingsFile.empty()
                   ? qs(m_state.messages.text(Msg::AboutNoSettings))

@@ -1,6 +1,7 @@
 #include "QtHttpClient.h"
 
 #include "AdapterModule.h"
+#include "base/MessageError.h"
 #include "platform/http/CurlHttpModule.h"
 
 #include <QCoreApplication>
@@ -38,8 +39,8 @@ HttpResponse QtHttpClient::get(const HttpRequest& request) {
             m_client = m_makeClient();
         } catch (const std::exception& failure) {
             HttpResponse response;
-            response.error =
-                std::string("Die Internetverbindung kann nicht starten: ") + failure.what();
+            const MessageError cannotStart(Msg::InternetCannotStart, {failure.what()});
+            response.error = m_messages ? cannotStart.text(*m_messages) : cannotStart.what();
             return response;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/MessageTable.h"
 #include "ports/HttpClient.h"
 
 #include <functional>
@@ -24,8 +25,12 @@ public:
 
     HttpResponse get(const HttpRequest& request) override;
 
+    // The table a failure to start is said from, the window's; the built-in one until set.
+    void setMessages(const MessageTable* messages) { m_messages = messages; }
+
 private:
     Factory m_makeClient;
+    const MessageTable* m_messages = nullptr;
     std::unique_ptr<HttpClient> m_client;
 };
 

@@ -5,6 +5,7 @@
 #include "PrintDialogs.h"
 #include "base/AtomicFile.h"
 #include "base/FileReading.h"
+#include "base/MessageError.h"
 #include "base/MessageTable.h"
 #include "base/TextDecoding.h"
 
@@ -92,7 +93,7 @@ void ReportWindow::showFile(const std::filesystem::path& file) {
     } catch (const std::exception& failure) {
         m_bytes.clear();
         m_view->clear();
-        setNote(qs(failure.what()));
+        setNote(qs(failureText(failure, m_messages)));
     }
     setWindowTitle(qs(file.filename().string()));
 }
@@ -105,6 +106,10 @@ std::optional<QString> ReportWindow::saveTo(const std::filesystem::path& target)
     try {
         saveFileAtomically(target, m_bytes);
         return std::nullopt;
+    } catch (const FileSaveError& failure) {
+        // The reason alone: the message names the file already.
+        return qs(fillPlaceholders(m_messages.text(Msg::ReportSaveFailed),
+                                   {target.string(), failure.arguments().back()}));
     } catch (const std::exception& failure) {
         return qs(fillPlaceholders(m_messages.text(Msg::ReportSaveFailed),
                                    {target.string(), failure.what()}));

@@ -41,7 +41,7 @@ TEST(LanguageCli, MessagesComeInTheChosenLanguage) {
     EXPECT_EQ(messages(folder, {})[42], "Stoppen");
     EXPECT_EQ(messages(folder, {"--lang", "2"})[42], "Stop");
     EXPECT_EQ(messages(folder, {"--lang", "1"})[42], "Stoppen");
-    EXPECT_EQ(messages(folder, {"--lang", "2"}).size(), 267u);
+    EXPECT_EQ(messages(folder, {"--lang", "2"}).size(), 272u);
     EXPECT_EQ(messages(folder, {"--lang", "2"})[93], "Import draws");
 
     const auto wrong = runProgram(POWERBALL_CLI, {"--lang", "10", "messages"});
@@ -87,6 +87,16 @@ TEST(LanguageCli, WithoutLangTheSettingsThenTheLocaleThenEnglish) {
         EXPECT_EQ(messages(folder, {}, c.environment)[42], c.stop) << c.why;
         // --lang wins over both.
         EXPECT_EQ(messages(folder, {"--lang", "2"}, c.environment)[42], "Stop") << c.why;
+        // A failure told before the verb opens the settings speaks the same language.
+        const auto refused = runProgram(POWERBALL_CLI,
+                                        {"--folder", folder.path().string(), "--settings",
+                                         folder.file("settings.reg").string(), "settings", "set",
+                                         "NoSuchControl", "1"},
+                                        c.environment);
+        EXPECT_EQ(refused.exitCode, 1) << c.why;
+        EXPECT_EQ(refused.err.find("no setting is named") != std::string::npos,
+                  c.stop == std::string("Stop"))
+            << c.why << ": " << refused.err;
     }
 }
 
@@ -327,6 +337,22 @@ TEST(LanguageCli, FailuresSpeakTheChosenLanguage) {
         {{"check", "--date", "1990-01-01"}, 1, "the earliest date to select is"},
         {{"delete", "--date", "1990-01-01"}, 1, "no draw is stored before"},
         {{"delete", "--date", "2015-10-08"}, 2, "No draw is stored for"},
+        // The frame of a file that cannot be read or written; the system's reason stays as
+        // the system says it.
+        {{"import", folder.file("gone.csv").string()}, 2, "Cannot read \""},
+        {{"import", folder.path().string()}, 2, "it is a folder, not a regular file"},
+        {{"tips", "save", folder.file("gone/tips.vlt").string()}, 2, "Cannot write \""},
+        {{"--settings", folder.file("draws.csv/settings.reg").string(), "--set", "CheckBox2=1",
+          "settings", "save"},
+         2,
+         "Cannot write \""},
+        {{"enter", "--date", "2015-10-15", "--white", "1,2,3,4,5", "--pb", "6", "--pp", "2"},
+         1,
+         "is no draw day"},
+        {{"settings", "set", "NoSuchControl", "1"}, 1, "no setting is named"},
+        {{"wheel", "--full", "--numbers", "1,2,3"}, 1, "A wheel needs 6 to 40"},
+        {{"wheel", "--full", "--numbers", "1,2,3,4,5,5"}, 1, "is chosen twice"},
+        {{"wheel", "--full", "--numbers", "1,2,3,4,5,70"}, 1, "is not a number from"},
     };
     for (const Case& c : cases) {
         const std::string name = c.arguments[0] + ' ' + c.arguments.back();

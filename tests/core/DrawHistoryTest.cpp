@@ -107,7 +107,9 @@ TEST(DrawHistoryMissing, ReadErrorNamesTheFile) {
         FAIL() << "reading a missing file must fail";
     } catch (const DrawFileError& error) {
         EXPECT_NE(std::string(error.what()).find("Powerball.dat"), std::string::npos);
-        EXPECT_NE(std::string(error.what()).find("reading"), std::string::npos);
+        // Said as a read, in the user's language; the log has the built-in German.
+        EXPECT_EQ(error.entry(), Msg::FileCannotRead);
+        EXPECT_NE(std::string(error.what()).find("Lesen"), std::string::npos);
     }
 }
 

@@ -1,4 +1,7 @@
 #include "base/MessageTable.h"
+#include "base/FileReading.h"
+#include "base/MessageError.h"
+#include "draws/DrawFileError.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +11,7 @@ namespace {
 
 TEST(MessageTable, BuiltInEntries) {
     const MessageTable table;
-    EXPECT_EQ(table.size(), 267);
+    EXPECT_EQ(table.size(), 272);
     EXPECT_EQ(table.text(5), "Ein Treffer am  ");
     EXPECT_EQ(table.text(18), " durchgeführt werden??");
     EXPECT_EQ(table.text(43), "Quersumme");
@@ -30,7 +33,10 @@ TEST(MessageTable, BuiltInEntries) {
     EXPECT_EQ(table.text(Msg::CliFileHoldsNoDraws),
               "%1 enthält keine Ziehungen: es wurde nichts gespeichert");
     EXPECT_EQ(table.text(Msg::CliKindOther), "keine reguläre Datei");
-    EXPECT_EQ(table.text(267), "");
+    EXPECT_EQ(table.text(272), "");
+    EXPECT_EQ(table.text(Msg::FileCannotWrite), "Fehler beim Schreiben von \"%1\": %2");
+    EXPECT_EQ(table.text(Msg::InternetCannotStart),
+              "Die Internetverbindung kann nicht starten: %1");
     EXPECT_EQ(table.text(Msg::CliSelectedDate), "Gewählter Tag: %1");
     EXPECT_EQ(table.text(Msg::CliNoRows), "Keine ausgefüllten Tipps");
     EXPECT_EQ(table.text(-1), "");
@@ -41,6 +47,57 @@ TEST(MessageTable, ReplacementWithFewerLines) {
     table.replaceAll(std::vector<std::string>(30, "x"));
     EXPECT_EQ(table.text(29), "x");
     EXPECT_EQ(table.text(43), "");
+}
+
+// A table in another language: the file messages and the kinds of what stands in a file's
+// place, in English.
+MessageTable englishTable() {
+    std::vector<std::string> lines = MessageTable::builtIn();
+    lines[Msg::CliKindFolder] = "a folder";
+    lines[Msg::FileCannotRead] = "Cannot read \"%1\": %2";
+    lines[Msg::FileIsNoRegularFile] = "it is %1, not a regular file";
+    MessageTable table;
+    table.replaceAll(std::move(lines));
+    return table;
+}
+
+// A failure says itself in the table's language, in German in what() for the logs, from the
+// built-in table when the language's file is too short to hold it, and in its own words
+// when it has no entry.
+TEST(MessageError, IsSaidInTheLanguageOfTheTable) {
+    const MessageTable english = englishTable();
+    const MessageTable german;
+    MessageTable shortTable;
+    shortTable.replaceAll(std::vector<std::string>(10, "x"));
+    const MessageError cannotRead(Msg::FileCannotRead, {"a.csv", "No such file or directory"});
+    const FileReadError folder("tips.vlt", Msg::CliKindFolder);
+    const DrawFileError draws{FileReadError("draws.csv", Msg::CliKindFolder)};
+    const MessageError ownWords("Cannot lock \"x.lock\": busy");
+    struct Case {
+        const MessageError& failure;
+        const MessageTable& table;
+        const char* said;
+    };
+    const std::vector<Case> cases{
+        {cannotRead, english, "Cannot read \"a.csv\": No such file or directory"},
+        {cannotRead, german, "Fehler beim Lesen von \"a.csv\": No such file or directory"},
+        {cannotRead, shortTable, "Fehler beim Lesen von \"a.csv\": No such file or directory"},
+        // The kind of file goes into the language too, not only the frame around it.
+        {folder, english, "Cannot read \"tips.vlt\": it is a folder, not a regular file"},
+        {folder, german,
+         "Fehler beim Lesen von \"tips.vlt\": es ist ein Ordner, keine reguläre Datei"},
+        {draws, english, "Cannot read \"draws.csv\": it is a folder, not a regular file"},
+        {ownWords, english, "Cannot lock \"x.lock\": busy"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.failure.text(c.table), c.said) << c.failure.what();
+    EXPECT_STREQ(folder.what(),
+                 "Fehler beim Lesen von \"tips.vlt\": es ist ein Ordner, keine reguläre Datei");
+    EXPECT_EQ(folder.reason, "es ist ein Ordner, keine reguläre Datei");
+    // Any other failure keeps its what().
+    EXPECT_EQ(failureText(std::runtime_error("plain"), english), "plain");
+    EXPECT_EQ(failureText(folder, english),
+              "Cannot read \"tips.vlt\": it is a folder, not a regular file");
 }
 
 } // namespace

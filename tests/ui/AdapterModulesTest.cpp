@@ -1,9 +1,9 @@
-#include "QtHttpClient.h"
 #include "AdapterModule.h"
 #include "ChartModule.h"
 #include "ChartPage.h"
 #include "ClosedPort.h"
 #include "Conversions.h"
+#include "QtHttpClient.h"
 #include "QtSoundPlayer.h"
 #include "SoundEffectModule.h"
 #include "platform/http/CurlHttpModule.h"
@@ -77,6 +77,16 @@ void AdapterModulesTest::clientThatCannotStartFailsTheRequest() {
     QVERIFY(response.failed());
     QVERIFY(QString::fromStdString(response.error).contains(u"libcurl: out of memory"));
     QCOMPARE(response.statusCode, 0);
+    QVERIFY2(response.error.starts_with("Die Internetverbindung kann nicht starten"),
+             response.error.c_str());
+    // In the language of the window's table once it has one.
+    std::vector<std::string> english = powerball::MessageTable::builtIn();
+    english[powerball::Msg::InternetCannotStart] = "The internet connection cannot start: %1";
+    powerball::MessageTable messages;
+    messages.replaceAll(english);
+    client.setMessages(&messages);
+    QCOMPARE(QString::fromStdString(client.get(request).error),
+             u"The internet connection cannot start: libcurl: out of memory"_s);
 }
 
 // The window links no libcurl: its client comes from the module beside the program, and

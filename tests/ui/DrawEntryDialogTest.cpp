@@ -131,7 +131,19 @@ void DrawEntryDialogTest::refusedValuesKeepTheDialogOpenWithTheFieldMarked() {
     QVERIFY(reason->isVisible());
     QCOMPARE(reason->text(), u"Die Zahl 19 steht zweimal in der Reihe"_s);
 
+    // A day without a draw marks the date and says so in the table's language, not in the
+    // words of the draw rule.
     fourth->setValue(20);
+    auto* date = child<QDateEdit>(dialog, u"entryDatePicker"_s);
+    date->setDate(QDate(2024, 1, 4)); // a Thursday
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(date->palette().color(QPalette::Base), DrawEntryDialog::kRefusedColor);
+    QCOMPARE(
+        reason->text(),
+        u"04.01.2024 ist kein Ziehungstag (Mittwoch und Samstag, ab 23.08.2021 auch Montag)"_s);
+
+    date->setDate(QDate(2024, 1, 6));
     QTest::mouseClick(ok, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QVERIFY(!dialog.isVisible());

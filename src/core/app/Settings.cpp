@@ -1,5 +1,7 @@
 #include "app/Settings.h"
 
+#include "base/MessageError.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -247,7 +249,7 @@ std::optional<std::string> Settings::save(const AppState& state, RegistryStore& 
         }
         key.close();
     } catch (const std::exception& error) {
-        return error.what();
+        return failureText(error, state.messages);
     }
     return std::nullopt;
 }

@@ -76,8 +76,7 @@ void replaceFileAtomically(const std::filesystem::path& target,
 }
 
 FileSaveError::FileSaveError(const std::filesystem::path& failedFile, const std::string& reason)
-    : std::runtime_error("Cannot write \"" + failedFile.string() + "\": " + reason),
-      file(failedFile) {}
+    : MessageError(Msg::FileCannotWrite, {failedFile.string(), reason}), file(failedFile) {}
 
 void saveFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                         unsigned mode) {

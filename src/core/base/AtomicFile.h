@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/MessageError.h"
+
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -28,7 +30,7 @@ void replaceFileAtomically(const std::filesystem::path& target,
 
 // A file the program writes whole (a tip file, a listing, a filled script) that could not be
 // written; the message names the file and the system's reason, and the old file is intact.
-class FileSaveError : public std::runtime_error {
+class FileSaveError : public MessageError {
 public:
     FileSaveError(const std::filesystem::path& file, const std::string& reason);
     std::filesystem::path file;

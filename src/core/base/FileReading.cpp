@@ -11,35 +11,52 @@ namespace powerball {
 
 namespace {
 
-std::optional<std::string> kindName(mode_t mode) {
+// The message that says what stands at a path when it is no regular file.
+std::optional<int> kindEntry(mode_t mode) {
     if (S_ISREG(mode))
         return std::nullopt;
     if (S_ISDIR(mode))
-        return "a folder";
+        return Msg::CliKindFolder;
     if (S_ISFIFO(mode))
-        return "a FIFO (named pipe)";
+        return Msg::CliKindFifo;
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "a device";
+        return Msg::CliKindDevice;
     if (S_ISSOCK(mode))
-        return "a socket";
-    return "no regular file";
-}
-
-std::string refusal(const std::string& kind) {
-    return "it is " + kind + ", not a regular file";
+        return Msg::CliKindSocket;
+    return Msg::CliKindOther;
 }
 
 } // namespace
 
 FileReadError::FileReadError(const std::filesystem::path& failedFile, const std::string& why)
-    : std::runtime_error("Cannot read \"" + failedFile.string() + "\": " + why), file(failedFile),
-      reason(why) {}
+    : MessageError(Msg::FileCannotRead, {failedFile.string(), why}), file(failedFile), reason(why) {
+}
 
-std::optional<std::string> notARegularFile(const std::filesystem::path& file) {
+FileReadError::FileReadError(const std::filesystem::path& failedFile, int kind)
+    : MessageError(Msg::FileCannotRead,
+                   {failedFile.string(), notARegularFileReason(MessageTable(), kind)}),
+      file(failedFile), reason(arguments()[1]), m_kindEntry(kind) {}
+
+std::string FileReadError::text(const MessageTable& messages) const {
+    if (m_kindEntry < 0)
+        return MessageError::text(messages);
+    return MessageError(entry(), {file.string(), notARegularFileReason(messages, m_kindEntry)})
+        .text(messages);
+}
+
+std::string notARegularFileReason(const MessageTable& messages, int kind) {
+    const MessageError kindText(kind, {});
+    // "no regular file" says it all on its own.
+    if (kind == Msg::CliKindOther)
+        return kindText.text(messages);
+    return MessageError(Msg::FileIsNoRegularFile, {kindText.text(messages)}).text(messages);
+}
+
+std::optional<int> notARegularFile(const std::filesystem::path& file) {
     struct stat status {};
     if (::stat(file.c_str(), &status) != 0)
         return std::nullopt;
-    return kindName(status.st_mode);
+    return kindEntry(status.st_mode);
 }
 
 RegularFile::RegularFile(const std::filesystem::path& file) : m_path(file) {
@@ -53,9 +70,9 @@ RegularFile::RegularFile(const std::filesystem::path& file) : m_path(file) {
         ::close(m_descriptor);
         throw FileReadError(file, std::strerror(error));
     }
-    if (const auto kind = kindName(status.st_mode)) {
+    if (const auto kind = kindEntry(status.st_mode)) {
         ::close(m_descriptor);
-        throw FileReadError(file, refusal(*kind));
+        throw FileReadError(file, *kind);
     }
     m_sizeAtOpening = static_cast<std::uintmax_t>(status.st_size);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/MessageError.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -11,18 +13,27 @@
 namespace powerball {
 
 // A file the program reads whole (a tip file, a click script) that could not be read; the
-// message names the file and the system's reason.
-class FileReadError : public std::runtime_error {
+// message names the file and the system's reason, or what stands there instead of a file.
+class FileReadError : public MessageError {
 public:
     FileReadError(const std::filesystem::path& file, const std::string& reason);
+    // No regular file: `kindEntry` is the message that says what it is (Msg::CliKindFolder..).
+    FileReadError(const std::filesystem::path& file, int kindEntry);
+    std::string text(const MessageTable& messages) const override;
+
     std::filesystem::path file;
-    std::string reason;
+    std::string reason; // in the built-in language when it is what stands there
+private:
+    int m_kindEntry = -1;
 };
 
-// What stands at `file` when it is no regular file, in words for a message ("a folder",
-// "a FIFO (named pipe)", "a device", "a socket"); nothing for a regular file, and nothing
-// when there is no entry at all. Links are followed.
-std::optional<std::string> notARegularFile(const std::filesystem::path& file);
+// Why a file is no regular file, in the language of `messages`: "it is a folder, ...".
+std::string notARegularFileReason(const MessageTable& messages, int kindEntry);
+
+// What stands at `file` when it is no regular file, as the message that says it
+// (Msg::CliKindFolder, ...Fifo, ...Device, ...Socket, ...Other); nothing for a regular file,
+// and nothing when there is no entry at all. Links are followed.
+std::optional<int> notARegularFile(const std::filesystem::path& file);
 
 // A file from outside (a tip file, a file of draws, a language file, the settings) opened
 // for reading. The open never blocks: a FIFO, a device or a folder where a file is expected

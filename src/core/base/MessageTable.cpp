@@ -290,6 +290,12 @@ const std::vector<std::string>& MessageTable::builtIn() {
         "keine reguläre Datei",                                 // 264
         "Das Diagramm kann nicht gezeigt werden: %1",           // 265
         "Drucken ist nicht möglich: %1",                        // 266
+        // Files that could not be read or written, and other failures of both faces.
+        "Fehler beim Lesen von \"%1\": %2",              // 267
+        "Fehler beim Schreiben von \"%1\": %2",          // 268
+        "es ist %1, keine reguläre Datei",               // 269
+        "keine Einstellung heißt %1",                    // 270
+        "Die Internetverbindung kann nicht starten: %1", // 271
     };
     return entries;
 }

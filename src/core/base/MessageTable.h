@@ -324,6 +324,14 @@ inline constexpr int CliKindOther = 264;
 // why (265, 266).
 inline constexpr int ChartMissing = 265;
 inline constexpr int PrintMissing = 266;
+// A file that could not be read or written (%1 the file, %2 the reason), the reason when a
+// file is no regular file (%1 what it is, 260..263), a setting the command line does not know,
+// and the HTTP module that could not start (267..271).
+inline constexpr int FileCannotRead = 267;
+inline constexpr int FileCannotWrite = 268;
+inline constexpr int FileIsNoRegularFile = 269;
+inline constexpr int NoSettingNamed = 270;
+inline constexpr int InternetCannotStart = 271;
 } // namespace Msg
 
 } // namespace powerball

@@ -42,6 +42,10 @@ std::optional<DrawEntryFault> drawEntryFault(const DrawEntry& entry, const Messa
                 return DrawEntryFault{static_cast<int>(k) + 1,
                                       fillPlaceholders(messages.text(Msg::RepeatedNumber),
                                                        {std::to_string(entry.white[k])})};
+    // A day without a draw is the likeliest slip of the date: said in the user's language.
+    if (entry.inRange() && DrawValidation::drawDayProblem(entry.date))
+        return DrawEntryFault{0, fillPlaceholders(messages.text(Msg::SkipNoDrawDay),
+                                                  {DrawCalendar::shortDate(entry.date)})};
     if (auto problem = drawEntryProblem(entry))
         return DrawEntryFault{0, std::move(*problem)};
     return std::nullopt;

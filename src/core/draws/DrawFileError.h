@@ -1,21 +1,31 @@
 #pragma once
 
+#include "base/MessageError.h"
+
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
 namespace powerball {
 
+class FileReadError;
+
 // A failed operation on a file of the program: the message names the file and what was
-// being done with it, followed by the system's reason.
-class DrawFileError : public std::runtime_error {
+// being done with it, followed by the system's reason. A read or a write says so in the
+// user's language; the rarer steps keep their own words.
+class DrawFileError : public MessageError {
 public:
     DrawFileError(const std::filesystem::path& file, const std::string& operation,
                   const std::string& reason);
+    // `entry` is Msg::FileCannotRead or Msg::FileCannotWrite.
+    DrawFileError(const std::filesystem::path& file, int entry, const std::string& reason);
+    // A read that failed: the FileReadError's text, in the user's language as it is.
+    explicit DrawFileError(const FileReadError& failure);
 
     const std::filesystem::path& file() const { return m_file; }
 
     // Builds the error from errno as the failed call left it.
+    // A write, create or close of the file that failed, from errno as the failed call left it.
+    static DrawFileError writeFailed(const std::filesystem::path& file);
     static DrawFileError fromErrno(const std::filesystem::path& file, const std::string& operation);
 
 private:

@@ -38,22 +38,21 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
-FilePtr openFile(const std::filesystem::path& path, const char* mode,
-                 const std::string& operation) {
+FilePtr openFile(const std::filesystem::path& path, const char* mode) {
     errno = 0;
     FilePtr file(std::fopen(path.c_str(), mode));
     if (!file)
-        throw DrawFileError::fromErrno(path, operation);
+        throw DrawFileError::writeFailed(path);
     return file;
 }
 
 void flushToDisk(std::FILE* file, const std::filesystem::path& path) {
     errno = 0;
     if (std::fflush(file) != 0)
-        throw DrawFileError::fromErrno(path, "write");
+        throw DrawFileError::writeFailed(path);
 #ifdef POWERBALL_HAS_FSYNC
     if (::fsync(::fileno(file)) != 0)
-        throw DrawFileError::fromErrno(path, "flush to disk");
+        throw DrawFileError::writeFailed(path);
 #endif
 }
 
@@ -61,7 +60,7 @@ void writeRecord(std::FILE* file, const DrawRecord& record, const std::filesyste
     const auto bytes = record.encode();
     errno = 0;
     if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size())
-        throw DrawFileError::fromErrno(path, "write");
+        throw DrawFileError::writeFailed(path);
 }
 
 DrawRecord minimumDateRecord() {
@@ -184,7 +183,7 @@ std::vector<DrawRecord> DrawHistory::readAll() const {
             pending = rest;
         }
     } catch (const FileReadError& failure) {
-        throw DrawFileError(m_path, "open the draw file for reading", failure.reason);
+        throw DrawFileError(failure);
     }
     return records; // a trailing fragment (pending > 0) is never a record
 }
@@ -260,13 +259,13 @@ void DrawHistory::createEmpty() const {
     if (exists())
         return;
     if (const auto kind = notARegularFile(m_path))
-        throw DrawFileError(m_path, "use", "it is " + *kind + ", not a regular file");
+        throw DrawFileError(FileReadError(m_path, *kind));
     const CountedWrite counted;
     // Never truncates: only a missing file (or the missing target of a link) is created.
     errno = 0;
     const int fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0)
-        throw DrawFileError::fromErrno(m_path, "create the draw file");
+        throw DrawFileError::writeFailed(m_path);
     ::close(fd);
 }
 
@@ -319,13 +318,9 @@ void DrawHistory::rewrite(const std::vector<DrawRecord>& records,
         replaceFileAtomically(target, temporary, bytes);
     } catch (const AtomicFileError& failure) {
         // The message names the draw file: the temporary is gone again when it is read.
-        const std::string step = failure.operation;
-        if (step == "replace")
-            throw DrawFileError(failure.file,
-                                "replace the draw file with \"" + temporary.string() + "\"",
-                                failure.code().message());
-        throw DrawFileError(m_path, step == "create" ? "create a temporary file beside" : step,
-                            failure.code().message() + "; the draw file is unchanged");
+        throw DrawFileError(failure.operation == std::string_view("replace") ? failure.file
+                                                                             : m_path,
+                            Msg::FileCannotWrite, failure.code().message());
     }
 }
 
@@ -333,12 +328,12 @@ DrawAppender::DrawAppender(std::filesystem::path file, std::chrono::milliseconds
     : m_path(std::move(file)), m_lock(std::make_unique<DrawFileLock>(m_path, lockWait)) {
     std::error_code error;
     if (!std::filesystem::exists(m_path, error))
-        openFile(m_path, "wb", "create the draw file");
+        openFile(m_path, "wb");
     refuseTrailingFragment(m_path);
     const std::vector<DrawRecord> records = DrawHistory(m_path).readAll();
     if (!records.empty())
         m_buffer = records.back();
-    FilePtr handle = openFile(m_path, "ab", "open the draw file for appending");
+    FilePtr handle = openFile(m_path, "ab");
     m_file = handle.release();
 }
 
@@ -362,7 +357,7 @@ void DrawAppender::append(double date, const std::array<std::uint8_t, 8>& number
     const CountedWrite counted;
     struct stat before {};
     if (::fstat(::fileno(m_file), &before) != 0)
-        throw DrawFileError::fromErrno(m_path, "append to the draw file");
+        throw DrawFileError::writeFailed(m_path);
     try {
         writeRecord(m_file, record, m_path);
         // Every record reaches the system at once, so other commands read it while the update
@@ -370,7 +365,7 @@ void DrawAppender::append(double date, const std::array<std::uint8_t, 8>& number
         // failure is asked for again by the next update, which starts after the newest record.
         errno = 0;
         if (std::fflush(m_file) != 0)
-            throw DrawFileError::fromErrno(m_path, "write");
+            throw DrawFileError::writeFailed(m_path);
     } catch (...) {
         // A full disk may have taken part of the record: cut it off again, or every later
         // writer would refuse the file for its incomplete last record. The bytes stdio still
@@ -398,7 +393,7 @@ void DrawAppender::close() {
     }
     errno = 0;
     if (std::fclose(file) != 0)
-        throw DrawFileError::fromErrno(m_path, "close the draw file");
+        throw DrawFileError::writeFailed(m_path);
 }
 
 } // namespace powerball

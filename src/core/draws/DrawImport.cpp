@@ -306,7 +306,7 @@ template <class Read> auto readRegularFile(const std::filesystem::path& file, Re
         std::istream input(&buffer);
         return read(input, regular, buffer);
     } catch (const FileReadError& failure) {
-        throw DrawFileError(file, "open for reading", failure.reason);
+        throw DrawFileError(failure);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/MessageError.h"
+
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -23,10 +25,10 @@ struct RegistryValue {
 };
 
 // A key that cannot be opened, a value of another type than asked, a store that cannot be
-// written.
-class RegistryError : public std::runtime_error {
+// written (said in the user's language).
+class RegistryError : public MessageError {
 public:
-    using std::runtime_error::runtime_error;
+    using MessageError::MessageError;
 };
 
 // The current user's part of the registry: keys below the user's root, holding typed values.

@@ -40,7 +40,7 @@ std::string readBytes(const std::filesystem::path& file) {
             bytes.append(buffer, got);
         return bytes;
     } catch (const FileReadError& failure) {
-        throw RegistryError("Cannot read " + quote(file) + ": " + failure.reason);
+        throw RegistryError(std::make_shared<FileReadError>(failure));
     }
 }
 
@@ -61,7 +61,7 @@ public:
             std::filesystem::create_directories(file.parent_path(), error);
         m_descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (m_descriptor < 0)
-            throw RegistryError("Cannot open the lock file " + quote(file) + ": " + systemError());
+            throw RegistryError(Msg::FileCannotWrite, {file.string(), systemError()});
         const auto deadline = std::chrono::steady_clock::now() + wait;
         while (::flock(m_descriptor, LOCK_EX | LOCK_NB) != 0) {
             const int reason = errno;
@@ -119,7 +119,7 @@ RegistryFileStore::RegistryFileStore(std::filesystem::path file) : m_path(std::m
     try {
         m_content = readFile();
     } catch (const RegistryError& error) {
-        m_unwritable = error.what();
+        m_unwritable = std::make_shared<RegistryError>(error);
         m_notice = "Die Einstellungen aus " + quote(m_path) + " sind nicht lesbar (" +
                    error.what() + "); es gelten die Standardwerte, gespeichert wird nicht.";
     }
@@ -196,8 +196,8 @@ void RegistryFileStore::setValue(const std::string& key, const std::string& name
 void RegistryFileStore::flush() {
     if (m_pending.empty())
         return;
-    if (!m_unwritable.empty())
-        throw RegistryError(m_unwritable);
+    if (m_unwritable)
+        throw *m_unwritable;
     const SaveLock lock(m_path, m_lockWait, m_whileLockHeld);
     if (m_keepCopy)
         keepCopy();
@@ -246,7 +246,7 @@ void RegistryFileStore::writeFile(const MemoryRegistryStore& content) const {
     // test above (a file not yet there) is no reason to stop.
     const std::filesystem::path folder = target.parent_path();
     if (!folder.empty() && !std::filesystem::create_directories(folder, error) && error)
-        throw RegistryError("Cannot create " + quote(folder) + ": " + error.message());
+        throw RegistryError(Msg::FileCannotWrite, {target.string(), error.message()});
 
     removeLeftoverTemporaries(target);
     // A name of its own for each save, so that two programs saving at once never share one.
@@ -257,9 +257,7 @@ void RegistryFileStore::writeFile(const MemoryRegistryStore& content) const {
         // The click tool's values may hold a password: only the owner reads the file.
         replaceFileAtomically(target, temporary, RegistryFileFormat::format(content), 0600);
     } catch (const AtomicFileError& failure) {
-        const bool renaming = std::string_view(failure.operation) == "replace";
-        throw RegistryError((renaming ? "Cannot replace " : "Cannot write ") + quote(target) +
-                            ": " + failure.code().message());
+        throw RegistryError(Msg::FileCannotWrite, {target.string(), failure.code().message()});
     }
 }
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,7 +77,8 @@ private:
     MemoryRegistryStore m_content;
     std::vector<Write> m_pending;
     std::string m_notice;
-    std::string m_unwritable; // why the file must not be replaced; empty when it may
+    // Why the file must not be replaced; none when it may.
+    std::shared_ptr<const RegistryError> m_unwritable;
     bool m_keepCopy = false;
     std::string m_saveNotice;
     std::chrono::milliseconds m_lockWait = kSaveLockWait;

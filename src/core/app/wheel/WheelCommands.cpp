@@ -79,6 +79,21 @@ WheelInput readWheelNumbers(const MessageTable& messages, std::string_view text)
     return input;
 }
 
+std::string wheelNumbersFault(const MessageTable& messages, const std::vector<int>& numbers) {
+    const auto count = static_cast<int>(numbers.size());
+    if (count < kFewestWheelNumbers || count > kMostWheelNumbers)
+        return fillPlaceholders(messages.text(Msg::WheelNumberCount), {std::to_string(count)});
+    for (const int n : numbers)
+        if (n < 1 || n > kHighestWhite)
+            return fillPlaceholders(messages.text(Msg::NumberOutOfRange),
+                                    {std::to_string(n), "1", std::to_string(kHighestWhite)});
+    std::vector<int> sorted = numbers;
+    std::sort(sorted.begin(), sorted.end());
+    if (const auto twice = std::adjacent_find(sorted.begin(), sorted.end()); twice != sorted.end())
+        return fillPlaceholders(messages.text(Msg::WheelNumberTwice), {std::to_string(*twice)});
+    return {};
+}
+
 WheelInput readWheelPowerballs(const MessageTable& messages, std::string_view text) {
     return readNumbers(messages, text, kHighestPowerball);
 }

@@ -23,6 +23,9 @@ struct WheelInput {
 
 // 6 to 40 distinct white numbers; anything that is no digit separates them.
 WheelInput readWheelNumbers(const MessageTable& messages, std::string_view text);
+// Why numbers given one by one (the command line's --numbers) make no wheel, in the user's
+// language as the dialog says it; empty when they make one.
+std::string wheelNumbersFault(const MessageTable& messages, const std::vector<int>& numbers);
 // No, one or several distinct Powerballs 1..26, separated as above.
 WheelInput readWheelPowerballs(const MessageTable& messages, std::string_view text);
 

@@ -1,0 +1,39 @@
+#include "base/MessageError.h"
+
+namespace powerball {
+
+namespace {
+
+std::string said(const MessageTable& messages, int entry,
+                 const std::vector<std::string>& arguments) {
+    const std::string& pattern = messages.text(entry);
+    return fillPlaceholders(pattern.empty() ? MessageTable().text(entry) : pattern, arguments);
+}
+
+} // namespace
+
+MessageError::MessageError(int entry, std::vector<std::string> arguments)
+    : std::runtime_error(said(MessageTable(), entry, arguments)), m_entry(entry),
+      m_arguments(std::move(arguments)) {}
+
+MessageError::MessageError(const std::string& words) : std::runtime_error(words) {}
+
+MessageError::MessageError(std::shared_ptr<const MessageError> cause)
+    : std::runtime_error(cause->what()), m_entry(cause->entry()), m_arguments(cause->arguments()),
+      m_cause(std::move(cause)) {}
+
+std::string MessageError::text(const MessageTable& messages) const {
+    if (m_cause)
+        return m_cause->text(messages);
+    if (m_entry < 0)
+        return what();
+    return said(messages, m_entry, m_arguments);
+}
+
+std::string failureText(const std::exception& failure, const MessageTable& messages) {
+    if (const auto* told = dynamic_cast<const MessageError*>(&failure))
+        return told->text(messages);
+    return failure.what();
+}
+
+} // namespace powerball
