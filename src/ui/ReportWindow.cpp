@@ -131,9 +131,9 @@ void ReportWindow::print() {
     document.setDefaultFont(m_view->font());
     document.setPlainText(text());
     try {
-        PrintDialogs::print(document, qs(m_file.stem().string()), m_messages, this);
+        PrintDialogs::print(document, qs(m_file.stem().string()), this);
     } catch (const std::exception& failure) {
-        setNote(qs(failure.what()));
+        setNote(qs(failureText(failure, m_messages)));
     }
 }
 

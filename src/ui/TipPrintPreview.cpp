@@ -95,8 +95,7 @@ std::unique_ptr<QTextDocument> tipPageDocument(const TipPage& page, const Messag
 void showTipPrintPreview(const TipPage& page, const MessageTable& messages, QWidget* parent) {
     const std::unique_ptr<QTextDocument> document =
         tipPageDocument(page, messages, parent ? parent->font() : QFont());
-    PrintDialogs::preview(*document, u"Tipp"_s, qs(messages.text(Msg::PrintCaption)), messages,
-                          parent);
+    PrintDialogs::preview(*document, u"Tipp"_s, qs(messages.text(Msg::PrintCaption)), parent);
 }
 
 void showListingPrintPreview(const QString& listing, const MessageTable& messages,
@@ -109,8 +108,7 @@ void showListingPrintPreview(const QString& listing, const MessageTable& message
     QString text = listing;
     text.remove(u'\r');
     document.setPlainText(text);
-    PrintDialogs::preview(document, u"Tipp"_s, qs(messages.text(Msg::PrintCaption)), messages,
-                          parent);
+    PrintDialogs::preview(document, u"Tipp"_s, qs(messages.text(Msg::PrintCaption)), parent);
 }
 
 } // namespace powerball::ui
