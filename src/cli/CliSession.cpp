@@ -53,7 +53,7 @@ CliSession::CliSession(const CliOptions& options) {
     programFolder = ProgramFolder::choose(options.folder, executableFolder(),
                                           ProgramFolder::Environment::ofProcess());
     if (const auto failure = programFolder.prepare())
-        std::cerr << *failure << '\n';
+        std::cerr << failure->text(spokenMessages(options)) << '\n';
     AppShell::startUp(state, ports, programFolder.folder);
     // One language for every text: --lang, else the settings' language, else the locale's.
     captions =
@@ -67,8 +67,8 @@ CliSession::CliSession(const CliOptions& options) {
 void CliSession::saveSettings() {
     if (const auto failure = Settings::save(state, *m_settings))
         throw std::runtime_error(*failure);
-    if (const std::string note = m_settings->takeSaveNotice(); !note.empty())
-        std::cerr << note << '\n';
+    if (const auto note = m_settings->takeSaveNotice())
+        std::cerr << note->text(state.messages) << '\n';
 }
 
 MessageTable spokenMessages(const CliOptions& options) {
@@ -101,8 +101,10 @@ MessageTable spokenMessages(const CliOptions& options) {
 std::unique_ptr<RegistryFileStore> openSettingsStore(const CliOptions& options) {
     auto store = std::make_unique<RegistryFileStore>(
         options.settings.value_or(RegistryFileStore::defaultPath()));
-    if (const std::string notice = store->notice(); !notice.empty())
-        std::cerr << notice << '\n';
+    // Before any session knows the language: a damaged file is aside by now, so the language
+    // comes from --lang or the locale.
+    if (const auto notice = store->notice())
+        std::cerr << notice->text(spokenMessages(options)) << '\n';
     return store;
 }
 

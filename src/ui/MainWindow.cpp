@@ -98,9 +98,8 @@ MainWindow::MainWindow(const std::filesystem::path& programFolder, RegistryStore
     m_widthBeforeFit = width();
 }
 
-void MainWindow::addStartupNotice(const std::string& notice) {
-    std::string& notices = m_state.startupNotice;
-    notices += (notices.empty() ? "" : "\n\n") + notice;
+void MainWindow::addStartupNotice(const MessageError& notice) {
+    m_state.startupNotices.push_back(notice);
 }
 
 MainWindow::~MainWindow() {

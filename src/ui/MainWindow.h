@@ -69,7 +69,7 @@ public:
     void setClock(const Clock& clock) { m_ports.clock = &clock; }
     // A note from before the window existed (the data folder could not be set up); it is
     // shown on the first activation, with the settings file's own note.
-    void addStartupNotice(const std::string& notice);
+    void addStartupNotice(const MessageError& notice);
     // Makes every page not made yet, as the caption index needs them all.
     void buildAllPages();
     // Whether every page is made: after the first paint they follow one per turn of the

@@ -75,7 +75,7 @@ int main(int argc, char* argv[]) {
     fixFormats();
     // The same folder the command line would use: --folder, a draw file beside the program,
     // else the user's own data folder, seeded from the installed data on its first start.
-    std::optional<std::string> folderNotice;
+    std::optional<powerball::MessageError> folderNotice;
     powerball::ProgramFolder programFolder;
     try {
         programFolder = powerball::ProgramFolder::choose(
@@ -84,10 +84,13 @@ int main(int argc, char* argv[]) {
             powerball::ui::toPath(QCoreApplication::applicationDirPath()),
             powerball::ProgramFolder::Environment::ofProcess());
         folderNotice = programFolder.prepare();
-    } catch (const std::exception& failure) {
+    } catch (const powerball::MessageError& failure) {
         // Without a home folder the window still opens beside the program and says why.
         programFolder.folder = powerball::ui::toPath(QCoreApplication::applicationDirPath());
-        folderNotice = failure.what();
+        folderNotice = failure;
+    } catch (const std::exception& failure) {
+        programFolder.folder = powerball::ui::toPath(QCoreApplication::applicationDirPath());
+        folderNotice = powerball::MessageError(std::string(failure.what()));
     }
 
     // Without a place for the settings the window still opens; the store's notice says why.

@@ -41,7 +41,7 @@ TEST(LanguageCli, MessagesComeInTheChosenLanguage) {
     EXPECT_EQ(messages(folder, {})[42], "Stoppen");
     EXPECT_EQ(messages(folder, {"--lang", "2"})[42], "Stop");
     EXPECT_EQ(messages(folder, {"--lang", "1"})[42], "Stoppen");
-    EXPECT_EQ(messages(folder, {"--lang", "2"}).size(), 272u);
+    EXPECT_EQ(messages(folder, {"--lang", "2"}).size(), 284u);
     EXPECT_EQ(messages(folder, {"--lang", "2"})[93], "Import draws");
 
     const auto wrong = runProgram(POWERBALL_CLI, {"--lang", "10", "messages"});
@@ -307,8 +307,10 @@ TEST(LanguageCli, FailuresSpeakTheChosenLanguage) {
     struct Case {
         std::vector<std::string> arguments;
         int exitCode;
-        const char* english; // a part of the English failure
+        const char* english;                // a part of the English failure
+        const char* settingsText = nullptr; // written to own.reg before each run
     };
+    const std::string ownSettings = folder.file("own.reg").string();
     const std::vector<std::string> thirteenRows = [] {
         std::vector<std::string> rows{"check", "--date", "2015-10-10"};
         for (int r = 0; r < 13; ++r)
@@ -353,10 +355,25 @@ TEST(LanguageCli, FailuresSpeakTheChosenLanguage) {
         {{"wheel", "--full", "--numbers", "1,2,3"}, 1, "A wheel needs 6 to 40"},
         {{"wheel", "--full", "--numbers", "1,2,3,4,5,5"}, 1, "is chosen twice"},
         {{"wheel", "--full", "--numbers", "1,2,3,4,5,70"}, 1, "is not a number from"},
+        // The settings file's notices, told before and after the session knows the language.
+        {{"--settings", ownSettings, "settings", "show"},
+         0,
+         "\" was damaged (",
+         "kein Registry-Text"},
+        {{"--settings", folder.file("Lotto.vks").string(), "settings", "show"},
+         0,
+         "cannot be read (Cannot read \""},
+        {{"--settings", ownSettings, "settings", "save"},
+         0,
+         "could not be read and were replaced by the defaults",
+         "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\SOFTWARE\\Velmar\\PowerBall]\r\n"
+         "\"height\"=hex:01\r\n"},
     };
     for (const Case& c : cases) {
         const std::string name = c.arguments[0] + ' ' + c.arguments.back();
         for (const char* language : {"2", "1", "6"}) {
+            if (c.settingsText)
+                std::ofstream(ownSettings, std::ios::binary) << c.settingsText;
             const auto run = cli(language, c.arguments);
             EXPECT_EQ(run.exitCode, c.exitCode) << name << ' ' << language << ": " << run.err;
             const bool english = language == std::string("2");

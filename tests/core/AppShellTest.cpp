@@ -43,7 +43,10 @@ TEST(AppShell, StartUpAndFirstActivationShowTheNewestDraw) {
 
 class NoticeStore : public MemoryRegistryStore {
 public:
-    std::string notice() const override { return "Die Einstellungsdatei war beschädigt"; }
+    std::optional<MessageError> notice() const override {
+        return MessageError(Msg::SettingsDamaged,
+                            {"registry.reg", "line 1", "registry.reg.damaged"});
+    }
 };
 
 // A notice of the settings store outlives the first hint: it comes once as a box.
@@ -62,7 +65,7 @@ TEST(AppShell, SettingsNoticeIsShownOnceAtTheFirstActivation) {
     EXPECT_TRUE(prompts.shown.empty());
     AppShell::activate(state, ports);
     AppShell::activate(state, ports);
-    EXPECT_EQ(prompts.shown, std::vector<std::string>{store.notice()});
+    EXPECT_EQ(prompts.shown, std::vector<std::string>{store.notice()->what()});
 }
 
 TEST(AppShell, RecentStartDateGoesBackToTheMinimum) {

@@ -5,13 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace powerball;
 
 namespace {
 
 TEST(MessageTable, BuiltInEntries) {
     const MessageTable table;
-    EXPECT_EQ(table.size(), 272);
+    EXPECT_EQ(table.size(), 284);
     EXPECT_EQ(table.text(5), "Ein Treffer am  ");
     EXPECT_EQ(table.text(18), " durchgeführt werden??");
     EXPECT_EQ(table.text(43), "Quersumme");
@@ -33,7 +35,8 @@ TEST(MessageTable, BuiltInEntries) {
     EXPECT_EQ(table.text(Msg::CliFileHoldsNoDraws),
               "%1 enthält keine Ziehungen: es wurde nichts gespeichert");
     EXPECT_EQ(table.text(Msg::CliKindOther), "keine reguläre Datei");
-    EXPECT_EQ(table.text(272), "");
+    EXPECT_EQ(table.text(284), "");
+    EXPECT_EQ(table.text(Msg::SettingsNotReadable), "Einstellungen nicht lesbar: %1");
     EXPECT_EQ(table.text(Msg::FileCannotWrite), "Fehler beim Schreiben von \"%1\": %2");
     EXPECT_EQ(table.text(Msg::InternetCannotStart),
               "Die Internetverbindung kann nicht starten: %1");
@@ -56,6 +59,8 @@ MessageTable englishTable() {
     lines[Msg::CliKindFolder] = "a folder";
     lines[Msg::FileCannotRead] = "Cannot read \"%1\": %2";
     lines[Msg::FileIsNoRegularFile] = "it is %1, not a regular file";
+    lines[Msg::SettingsUnreadable] =
+        "The settings in \"%1\" cannot be read (%2); the defaults apply and nothing will be saved.";
     MessageTable table;
     table.replaceAll(std::move(lines));
     return table;
@@ -73,6 +78,9 @@ TEST(MessageError, IsSaidInTheLanguageOfTheTable) {
     const FileReadError folder("tips.vlt", Msg::CliKindFolder);
     const DrawFileError draws{FileReadError("draws.csv", Msg::CliKindFolder)};
     const MessageError ownWords("Cannot lock \"x.lock\": busy");
+    // A failure named as the reason of another is said in the same language as it.
+    const MessageError unreadable(Msg::SettingsUnreadable, {"x.reg"},
+                                  std::make_shared<FileReadError>(folder));
     struct Case {
         const MessageError& failure;
         const MessageTable& table;
@@ -88,12 +96,20 @@ TEST(MessageError, IsSaidInTheLanguageOfTheTable) {
          "Fehler beim Lesen von \"tips.vlt\": es ist ein Ordner, keine reguläre Datei"},
         {draws, english, "Cannot read \"draws.csv\": it is a folder, not a regular file"},
         {ownWords, english, "Cannot lock \"x.lock\": busy"},
+        {unreadable, english,
+         "The settings in \"x.reg\" cannot be read (Cannot read \"tips.vlt\": it is a folder, "
+         "not a regular file); the defaults apply and nothing will be saved."},
+        {unreadable, german,
+         "Die Einstellungen aus \"x.reg\" sind nicht lesbar (Fehler beim Lesen von \"tips.vlt\": "
+         "es ist ein Ordner, keine reguläre Datei); es gelten die Standardwerte, gespeichert wird "
+         "nicht."},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.failure.text(c.table), c.said) << c.failure.what();
     EXPECT_STREQ(folder.what(),
                  "Fehler beim Lesen von \"tips.vlt\": es ist ein Ordner, keine reguläre Datei");
     EXPECT_EQ(folder.reason, "es ist ein Ordner, keine reguläre Datei");
+    EXPECT_EQ(unreadable.what(), unreadable.text(german));
     // Any other failure keeps its what().
     EXPECT_EQ(failureText(std::runtime_error("plain"), english), "plain");
     EXPECT_EQ(failureText(folder, english),

@@ -62,7 +62,13 @@ TEST(ProgramFolder, PerUserFolderFollowsTheXdgRules) {
         if (c.expected)
             EXPECT_EQ(ProgramFolder::perUserFolder(environment), c.expected);
         else
-            EXPECT_THROW(ProgramFolder::perUserFolder(environment), std::runtime_error);
+            // Told by the message table, so that each face says it in the user's language.
+            try {
+                ProgramFolder::perUserFolder(environment);
+                ADD_FAILURE() << "a folder without a home";
+            } catch (const MessageError& failure) {
+                EXPECT_EQ(failure.entry(), Msg::NoUserDataFolder);
+            }
     }
 }
 
@@ -256,7 +262,9 @@ TEST(UserFolderSeed, AFolderThatCannotBeMadeIsNamedInTheFailure) {
     chosen.source = ProgramFolder::Source::PerUser;
     const auto failure = chosen.prepare();
     ASSERT_TRUE(failure);
-    EXPECT_NE(failure->find((temp.path() / "file" / "PowerBall").string()), std::string::npos);
+    EXPECT_EQ(failure->entry(), Msg::DataFolderIncomplete);
+    EXPECT_NE(std::string(failure->what()).find((temp.path() / "file" / "PowerBall").string()),
+              std::string::npos);
 }
 
 } // namespace

@@ -37,6 +37,7 @@ private Q_SLOTS:
     void cleanup();
     void changedOptionsSurviveARestart();
     void maximisedWindowKeepsTheStoredSize();
+    void damagedSettingsFileIsKeptAsideWithANote_data();
     void damagedSettingsFileIsKeptAsideWithANote();
     void spinCouplingsAdjustTheOtherRange();
     void pointingAtAnOptionShowsItsHint_data();
@@ -142,8 +143,22 @@ void SettingsWindowTest::maximisedWindowKeepsTheStoredSize() {
     QCOMPARE(m_window->size(), stored);
 }
 
+// Without language files the built-in German speaks; with them the default language, English,
+// as a damaged file names none.
+void SettingsWindowTest::damagedSettingsFileIsKeptAsideWithANote_data() {
+    QTest::addColumn<bool>("languageFiles");
+    QTest::addColumn<QString>("damaged");
+    QTest::newRow("built-in German") << false << u"war beschädigt (line 1"_s;
+    QTest::newRow("English") << true << u"was damaged (line 1"_s;
+}
+
 void SettingsWindowTest::damagedSettingsFileIsKeptAsideWithANote() {
+    QFETCH(bool, languageFiles);
+    QFETCH(QString, damaged);
     closeWindow();
+    if (languageFiles)
+        std::filesystem::copy(std::filesystem::path(POWERBALL_SOURCE_DIR) / "data" / "Land",
+                              std::filesystem::path(m_folder->path().toStdString()) / "Land");
     QFile damaged(QString::fromStdString(settingsFile().string()));
     QVERIFY(damaged.open(QIODevice::WriteOnly));
     damaged.write("no registry file\n[\n");
@@ -160,7 +175,10 @@ void SettingsWindowTest::damagedSettingsFileIsKeptAsideWithANote() {
     QCOMPARE(prompts->asked().front().format, Qt::PlainText);
     const QString asideName = QString::fromStdString(settingsFile().string()) + u".damaged"_s;
     QVERIFY2(boxText.contains(asideName), qPrintable(boxText));
-    QVERIFY(statusHint().contains(u"beschädigt"_s));
+    QVERIFY2(boxText.contains(damaged), qPrintable(boxText));
+    // The status bar says it in the same language as the box.
+    QVERIFY2(statusHint().contains(damaged), qPrintable(statusHint()));
+    QCOMPARE(statusHint().contains(u"beschädigt"_s), !languageFiles);
     QFile aside(asideName);
     QVERIFY(aside.open(QIODevice::ReadOnly));
     QCOMPARE(aside.readAll(), QByteArray("no registry file\n[\n"));

@@ -4,7 +4,9 @@
 #include "app/evaluation/TipCheck.h"
 #include "app/stats/NumberStatistics.h"
 
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace powerball {
 
@@ -19,7 +21,8 @@ void AppShell::startUp(AppState& state, const Ports& ports,
 
     // The settings; the tip check is switched on once the "Browser" value is read.
     Settings::restore(state, ports.registryStore());
-    state.startupNotice = ports.registryStore().notice();
+    if (auto notice = ports.registryStore().notice())
+        state.startupNotices.push_back(std::move(*notice));
     state.startDate = startDateAfterRestore(state.startDate, today);
     state.maxRuns = state.settings.maxRuns();
     if (state.internet.proxyHost.empty())
@@ -35,17 +38,20 @@ void AppShell::startUp(AppState& state, const Ports& ports,
 void AppShell::activate(AppState& state, const Ports& ports) {
     evaluateSelectedDate(state, ports);
     showNumberFrequency(state);
-    if (!state.startupNotice.empty()) {
-        const std::string notice = std::exchange(state.startupNotice, {});
-        ports.userPrompts().showPlainText(notice);
+    if (!state.startupNotices.empty()) {
+        const std::vector<MessageError> notices = std::exchange(state.startupNotices, {});
+        std::string text;
+        for (const MessageError& notice : notices)
+            text += (text.empty() ? "" : "\n\n") + notice.text(state.messages);
+        ports.userPrompts().showPlainText(text);
     }
 }
 
 void AppShell::shutDown(const AppState& state, const Ports& ports) {
     if (const auto failure = Settings::save(state, ports.registryStore()))
         ports.userPrompts().showMessage(state.messages.text(Msg::SettingsNotSaved) + *failure);
-    if (const std::string note = ports.registryStore().takeSaveNotice(); !note.empty())
-        ports.userPrompts().showMessage(note);
+    if (const auto note = ports.registryStore().takeSaveNotice())
+        ports.userPrompts().showMessage(note->text(state.messages));
 }
 
 double AppShell::startDateAfterRestore(double restored, DayNumber today) {

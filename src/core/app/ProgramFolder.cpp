@@ -4,6 +4,7 @@
 #include "draws/DrawHistory.h"
 
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
 #include <system_error>
 
@@ -31,8 +32,7 @@ std::filesystem::path ProgramFolder::perUserFolder(const Environment& environmen
     else if (environment.home && !environment.home->empty())
         data = std::filesystem::path(*environment.home) / ".local" / "share";
     else
-        throw std::runtime_error("Es gibt keinen Benutzerordner für die Daten des Programms "
-                                 "(weder XDG_DATA_HOME noch HOME ist gesetzt).");
+        throw MessageError(Msg::NoUserDataFolder, {});
     return data / "Velmar" / "PowerBall";
 }
 
@@ -58,14 +58,16 @@ ProgramFolder ProgramFolder::choose(const std::optional<std::filesystem::path>& 
     return chosen;
 }
 
-std::optional<std::string> ProgramFolder::prepare() const {
+std::optional<MessageError> ProgramFolder::prepare() const {
     if (source != Source::PerUser)
         return std::nullopt;
     try {
         UserFolderSeed::seed(folder, installedData);
+    } catch (const MessageError& failure) {
+        return MessageError(Msg::DataFolderIncomplete, {folder.string()},
+                            std::make_shared<MessageError>(failure));
     } catch (const std::exception& failure) {
-        return std::string("Der Datenordner ") + folder.string() +
-               " konnte nicht vollständig eingerichtet werden: " + failure.what();
+        return MessageError(Msg::DataFolderIncomplete, {folder.string(), failure.what()});
     }
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/MessageError.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -33,8 +35,8 @@ struct ProgramFolder {
 
     // --folder when given, else the executable's folder when it holds "Powerball.dat", else
     // $XDG_DATA_HOME/Velmar/PowerBall (~/.local/share/Velmar/PowerBall when that is unset
-    // or not absolute, as the XDG rules say). Throws std::runtime_error when the per-user
-    // folder is needed and there is no home folder to put it in.
+    // or not absolute, as the XDG rules say). Throws a MessageError when the per-user folder
+    // is needed and there is no home folder to put it in.
     static ProgramFolder choose(const std::optional<std::filesystem::path>& option,
                                 const std::filesystem::path& executableFolder,
                                 const Environment& environment);
@@ -42,7 +44,7 @@ struct ProgramFolder {
     // Seeds the per-user folder from the installed data (see UserFolderSeed); the other
     // folders are used as they are. Returns the message of a failed seeding: the program
     // still starts, on what the folder holds.
-    std::optional<std::string> prepare() const;
+    std::optional<MessageError> prepare() const;
 
     static std::filesystem::path perUserFolder(const Environment& environment);
     static std::string_view sourceName(Source source);

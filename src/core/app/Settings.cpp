@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace powerball {
 
@@ -160,14 +161,18 @@ void Settings::restore(AppState& state, RegistryStore& store) {
     // No language is chosen until "Sprache" is read: when its group fails before, the
     // built-in German texts stay.
     state.languageIndex = 0;
-    if (std::string notice = store.notice(); !notice.empty())
-        state.status[1] = std::move(notice);
+    const auto tell = [&state](MessageError notice) {
+        state.status[1] = notice.text(state.messages);
+        state.statusNotice = std::move(notice);
+    };
+    if (auto notice = store.notice())
+        tell(std::move(*notice));
     std::optional<RegistryKey> key;
     try {
         key.emplace(store, kKey);
     } catch (const RegistryError& error) {
         // Nothing can be read: every setting keeps its default.
-        state.status[1] = std::string("Einstellungen nicht lesbar: ") + error.what();
+        tell(MessageError(Msg::SettingsNotReadable, {}, std::make_shared<RegistryError>(error)));
         state.checkEnabled = true;
         return;
     }

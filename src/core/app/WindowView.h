@@ -1,10 +1,13 @@
 #pragma once
 
+#include "base/MessageError.h"
 #include "base/MessageTable.h"
 #include "rules/stats/StatisticChart.h"
 
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace powerball {
 
@@ -19,10 +22,13 @@ struct WindowView {
 
     // Status bar: panel 0 the update's connection state, panel 1 hints and notes.
     std::array<std::string, 2> status;
+    // The note in panel 1 that start-up put there (the settings store's), so that a change of
+    // language says it again while it still shows.
+    std::optional<MessageError> statusNotice;
     // What start-up has to tell the user (a damaged settings file kept aside, no place to
-    // keep the settings): shown once in a box when the window first becomes active, as the
-    // first hint in panel 1 would hide it.
-    std::string startupNotice;
+    // keep the settings): shown once in a box, in the language in use, when the window first
+    // becomes active, as the first hint in panel 1 would hide it.
+    std::vector<MessageError> startupNotices;
 
     // The bar chart of the "Diagramm" page; the last statistic stays until the next one.
     StatisticChart chart;

@@ -22,11 +22,27 @@ MessageError::MessageError(std::shared_ptr<const MessageError> cause)
     : std::runtime_error(cause->what()), m_entry(cause->entry()), m_arguments(cause->arguments()),
       m_cause(std::move(cause)) {}
 
+namespace {
+
+std::vector<std::string> withReason(std::vector<std::string> arguments, std::string reason) {
+    arguments.push_back(std::move(reason));
+    return arguments;
+}
+
+} // namespace
+
+MessageError::MessageError(int entry, std::vector<std::string> arguments,
+                           std::shared_ptr<const MessageError> reason)
+    : std::runtime_error(said(MessageTable(), entry, withReason(arguments, reason->what()))),
+      m_entry(entry), m_arguments(std::move(arguments)), m_reason(std::move(reason)) {}
+
 std::string MessageError::text(const MessageTable& messages) const {
     if (m_cause)
         return m_cause->text(messages);
     if (m_entry < 0)
         return what();
+    if (m_reason)
+        return said(messages, m_entry, withReason(m_arguments, m_reason->text(messages)));
     return said(messages, m_entry, m_arguments);
 }
 

@@ -19,6 +19,10 @@ public:
     explicit MessageError(const std::string& words);
     // A failure that another one caused and that says nothing more than it.
     explicit MessageError(std::shared_ptr<const MessageError> cause);
+    // An entry that names another failure as its reason: the placeholder after `arguments`
+    // holds the reason, said in the same language as the entry.
+    MessageError(int entry, std::vector<std::string> arguments,
+                 std::shared_ptr<const MessageError> reason);
     ~MessageError() override = default;
     MessageError(const MessageError&) = default;
     MessageError& operator=(const MessageError&) = default;
@@ -34,6 +38,7 @@ private:
     int m_entry = -1;
     std::vector<std::string> m_arguments;
     std::shared_ptr<const MessageError> m_cause;
+    std::shared_ptr<const MessageError> m_reason;
 };
 
 // The text of any failure: a MessageError in the language of `messages`, any other its what().

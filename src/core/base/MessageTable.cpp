@@ -296,6 +296,25 @@ const std::vector<std::string>& MessageTable::builtIn() {
         "es ist %1, keine reguläre Datei",               // 269
         "keine Einstellung heißt %1",                    // 270
         "Die Internetverbindung kann nicht starten: %1", // 271
+        // The settings file's notices and failures, and the program's data folder.
+        "Die Einstellungen aus \"%1\" sind nicht lesbar (%2); es gelten die Standardwerte, "
+        "gespeichert wird nicht.", // 272
+        "Die Einstellungsdatei \"%1\" war beschädigt (%2) und liegt jetzt als \"%3\"; es gelten "
+        "die Standardwerte.", // 273
+        "Einige Einstellungen aus \"%1\" waren nicht lesbar und wurden durch Standardwerte "
+        "ersetzt; die Datei von vorher liegt jetzt als \"%2\".", // 274
+        "Einstellungen nicht lesbar: %1",                        // 275
+        "Die Einstellungen können nicht gespeichert werden (%1); sie gelten nur bis zum Ende "
+        "dieses Laufs.", // 276
+        "Es gibt keinen Benutzerordner für die Daten des Programms (weder XDG_DATA_HOME noch HOME "
+        "ist gesetzt).",                                                       // 277
+        "Der Datenordner %1 konnte nicht vollständig eingerichtet werden: %2", // 278
+        "es gibt keinen Ordner für die Einstellungen (weder XDG_CONFIG_HOME noch HOME ist gesetzt)", // 279
+        "Die Einstellungen können nicht in \"%1\" gespeichert werden: ein anderes Programm "
+        "speichert sie gerade. Es wurde nichts gespeichert, bitte noch einmal versuchen.", // 280
+        "Von \"%1\" kann keine Kopie als \"%2\" angelegt werden: %3",                      // 281
+        "%1; die Datei kann nicht beiseitegelegt werden: %2",                              // 282
+        "%1; es liegen schon zu viele beschädigte Einstellungsdateien beiseite",           // 283
     };
     return entries;
 }

@@ -332,6 +332,23 @@ inline constexpr int FileCannotWrite = 268;
 inline constexpr int FileIsNoRegularFile = 269;
 inline constexpr int NoSettingNamed = 270;
 inline constexpr int InternetCannotStart = 271;
+// The settings store's notices: a file that cannot be read (%1 the file, %2 why), a damaged
+// file kept aside (%3 where), values replaced by defaults with the copy kept (%2 the copy);
+// the settings that cannot be read at all, that last for this run only, and the store's
+// failures: no folder for it, another program saving, no copy, no room aside (272..283).
+// The data folder: none without a home folder, or not set up completely (277, 278).
+inline constexpr int SettingsUnreadable = 272;
+inline constexpr int SettingsDamaged = 273;
+inline constexpr int SettingsReplacedByDefaults = 274;
+inline constexpr int SettingsNotReadable = 275;
+inline constexpr int SettingsForThisRunOnly = 276;
+inline constexpr int NoUserDataFolder = 277;
+inline constexpr int DataFolderIncomplete = 278;
+inline constexpr int NoSettingsFolder = 279;
+inline constexpr int SettingsBusy = 280;
+inline constexpr int SettingsCopyFailed = 281;
+inline constexpr int SettingsCannotPutAside = 282;
+inline constexpr int SettingsTooManyAside = 283;
 } // namespace Msg
 
 } // namespace powerball

@@ -48,14 +48,14 @@ public:
     virtual void flush() = 0;
 
     // A note for the user about the store itself, such as a damaged file that was kept
-    // aside; empty when all is well.
-    virtual std::string notice() const { return {}; }
+    // aside, for each face to say in the language in use; nothing when all is well.
+    virtual std::optional<MessageError> notice() const { return std::nullopt; }
 
     // A restore that could not take every stored value says so: before the next flush
     // writes defaults over those values, a store with a file keeps a copy of it.
     virtual void keepCopyBeforeNextSave() {}
-    // What the user is told once about such a copy; empty when there is none to tell.
-    virtual std::string takeSaveNotice() { return {}; }
+    // What the user is told once about such a copy; nothing when there is none to tell.
+    virtual std::optional<MessageError> takeSaveNotice() { return std::nullopt; }
 };
 
 // The store of a program that has none: reads nothing and keeps nothing.

@@ -26,10 +26,6 @@ std::string systemError() {
     return std::strerror(errno);
 }
 
-std::string quote(const std::filesystem::path& path) {
-    return "\"" + path.string() + "\"";
-}
-
 // Through a descriptor that never blocks: a FIFO in the settings file's place is refused.
 std::string readBytes(const std::filesystem::path& file) {
     try {
@@ -67,13 +63,11 @@ public:
             const int reason = errno;
             if (reason != EWOULDBLOCK && reason != EINTR) {
                 ::close(m_descriptor);
-                throw RegistryError("Cannot lock " + quote(file) + ": " + std::strerror(reason));
+                throw RegistryError(Msg::FileCannotWrite, {file.string(), std::strerror(reason)});
             }
             if (std::chrono::steady_clock::now() >= deadline) {
                 ::close(m_descriptor);
-                throw RegistryError("Cannot save the settings to " + quote(settingsFile) +
-                                    ": it is busy, another program is saving it; nothing was "
-                                    "saved, try again");
+                throw RegistryError(Msg::SettingsBusy, {settingsFile.string()});
             }
             if (whileHeld)
                 whileHeld();
@@ -120,8 +114,8 @@ RegistryFileStore::RegistryFileStore(std::filesystem::path file) : m_path(std::m
         m_content = readFile();
     } catch (const RegistryError& error) {
         m_unwritable = std::make_shared<RegistryError>(error);
-        m_notice = "Die Einstellungen aus " + quote(m_path) + " sind nicht lesbar (" +
-                   error.what() + "); es gelten die Standardwerte, gespeichert wird nicht.";
+        m_notice.emplace(Msg::SettingsUnreadable, std::vector<std::string>{m_path.string()},
+                         m_unwritable);
     }
 }
 
@@ -140,7 +134,7 @@ std::filesystem::path RegistryFileStore::defaultPathFor(const char* configHome, 
         config = configHome;
     } else {
         if (!home || !*home)
-            throw RegistryError("No home folder to keep the settings in");
+            throw RegistryError(Msg::NoSettingsFolder, {});
         config = std::filesystem::path(home) / ".config";
     }
     return config / "Velmar" / "registry.reg";
@@ -155,14 +149,14 @@ MemoryRegistryStore RegistryFileStore::readFile() {
         return RegistryFileFormat::parse(bytes);
     } catch (const RegistryFormatError& damage) {
         const std::filesystem::path aside = keepAside(damage.what());
-        m_notice = "Die Einstellungsdatei " + quote(m_path) + " war beschädigt (" + damage.what() +
-                   ") und liegt jetzt als " + quote(aside) + "; es gelten die Standardwerte.";
+        m_notice.emplace(Msg::SettingsDamaged,
+                         std::vector<std::string>{m_path.string(), damage.what(), aside.string()});
         return {};
     }
 }
 
 // The damaged file moves to a name of its own; an earlier damaged file is never replaced.
-std::filesystem::path RegistryFileStore::keepAside(const std::string& reason) {
+std::filesystem::path RegistryFileStore::keepAside(const std::string& damage) {
     for (int attempt = 1; attempt < 1000; ++attempt) {
         std::filesystem::path aside = m_path;
         aside += attempt == 1 ? ".damaged" : ".damaged-" + std::to_string(attempt);
@@ -171,10 +165,10 @@ std::filesystem::path RegistryFileStore::keepAside(const std::string& reason) {
             continue;
         std::filesystem::rename(m_path, aside, error);
         if (error)
-            throw RegistryError(reason + "; cannot keep it aside: " + error.message());
+            throw RegistryError(Msg::SettingsCannotPutAside, {damage, error.message()});
         return aside;
     }
-    throw RegistryError(reason + "; too many damaged files kept aside already");
+    throw RegistryError(Msg::SettingsTooManyAside, {damage});
 }
 
 void RegistryFileStore::createKey(const std::string& key) {
@@ -223,12 +217,10 @@ void RegistryFileStore::keepCopy() {
         std::filesystem::copy_file(m_path, copy, std::filesystem::copy_options::overwrite_existing,
                                    error);
         if (error)
-            throw RegistryError("Cannot keep a copy of " + quote(m_path) + " as " + quote(copy) +
-                                ": " + error.message());
-        m_saveNotice = "Einige Einstellungen aus " + quote(m_path) +
-                       " waren nicht lesbar und wurden durch Standardwerte ersetzt; die Datei "
-                       "von vorher liegt jetzt als " +
-                       quote(copy) + ".";
+            throw RegistryError(Msg::SettingsCopyFailed,
+                                {m_path.string(), copy.string(), error.message()});
+        m_saveNotice.emplace(Msg::SettingsReplacedByDefaults,
+                             std::vector<std::string>{m_path.string(), copy.string()});
     }
     m_keepCopy = false;
 }
@@ -240,7 +232,7 @@ void RegistryFileStore::writeFile(const MemoryRegistryStore& content) const {
     if (std::filesystem::is_symlink(std::filesystem::symlink_status(m_path, error))) {
         target = std::filesystem::weakly_canonical(m_path, error);
         if (error)
-            throw RegistryError("Cannot resolve " + quote(m_path) + ": " + error.message());
+            throw RegistryError(Msg::FileCannotWrite, {m_path.string(), error.message()});
     }
     // A bare file name lies in the current folder, which is there. The error of the link
     // test above (a file not yet there) is no reason to stop.

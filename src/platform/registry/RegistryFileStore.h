@@ -57,10 +57,12 @@ public:
     void setValue(const std::string& key, const std::string& name,
                   const RegistryValue& value) override;
     void flush() override;
-    std::string notice() const override { return m_notice; }
+    std::optional<MessageError> notice() const override { return m_notice; }
     // The next flush first copies the file to "registry.reg.bak" (replacing an older copy).
     void keepCopyBeforeNextSave() override { m_keepCopy = true; }
-    std::string takeSaveNotice() override { return std::exchange(m_saveNotice, {}); }
+    std::optional<MessageError> takeSaveNotice() override {
+        return std::exchange(m_saveNotice, std::nullopt);
+    }
 
 private:
     struct Write {
@@ -69,18 +71,18 @@ private:
     };
 
     MemoryRegistryStore readFile();
-    std::filesystem::path keepAside(const std::string& reason);
+    std::filesystem::path keepAside(const std::string& damage);
     void writeFile(const MemoryRegistryStore& content) const;
     void keepCopy();
 
     std::filesystem::path m_path;
     MemoryRegistryStore m_content;
     std::vector<Write> m_pending;
-    std::string m_notice;
+    std::optional<MessageError> m_notice;
     // Why the file must not be replaced; none when it may.
     std::shared_ptr<const RegistryError> m_unwritable;
     bool m_keepCopy = false;
-    std::string m_saveNotice;
+    std::optional<MessageError> m_saveNotice;
     std::chrono::milliseconds m_lockWait = kSaveLockWait;
     std::function<void()> m_whileLockHeld;
 };

@@ -4,6 +4,7 @@
 #include "ports/MemoryRegistryStore.h"
 
 #include <exception>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -11,18 +12,18 @@ namespace powerball {
 
 namespace {
 
-// Settings that last for this run only, with the reason as the notice.
+// Settings that last for this run only, with the reason in the notice.
 class RunOnlyRegistryStore : public MemoryRegistryStore {
 public:
-    explicit RunOnlyRegistryStore(std::string reason) : m_reason(std::move(reason)) {}
+    explicit RunOnlyRegistryStore(std::shared_ptr<const MessageError> reason)
+        : m_reason(std::move(reason)) {}
 
-    std::string notice() const override {
-        return "Die Einstellungen können nicht gespeichert werden (" + m_reason +
-               "); sie gelten nur bis zum Ende dieses Laufs.";
+    std::optional<MessageError> notice() const override {
+        return MessageError(Msg::SettingsForThisRunOnly, {}, m_reason);
     }
 
 private:
-    std::string m_reason;
+    std::shared_ptr<const MessageError> m_reason;
 };
 
 } // namespace
@@ -32,8 +33,11 @@ openSettingsStore(const std::optional<std::filesystem::path>& file,
                   const std::function<std::filesystem::path()>& defaultPath) {
     try {
         return std::make_unique<RegistryFileStore>(file ? *file : defaultPath());
+    } catch (const MessageError& failure) {
+        return std::make_unique<RunOnlyRegistryStore>(std::make_shared<MessageError>(failure));
     } catch (const std::exception& failure) {
-        return std::make_unique<RunOnlyRegistryStore>(failure.what());
+        return std::make_unique<RunOnlyRegistryStore>(
+            std::make_shared<MessageError>(std::string(failure.what())));
     }
 }
 

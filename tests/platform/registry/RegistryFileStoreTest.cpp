@@ -4,6 +4,7 @@
 #include "TempFolder.h"
 #include "app/AppShell.h"
 #include "app/Settings.h"
+#include "app/language/LanguageChoice.h"
 #include "ports/RegistryKey.h"
 
 #include <gmock/gmock.h>
@@ -11,6 +12,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -22,6 +24,7 @@
 using namespace powerball;
 using powerball::testing::TempFolder;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
@@ -200,6 +203,59 @@ TEST_F(RegistryFileStoreTest, AFileThatCannotBeReadIsNeverReplaced) {
     EXPECT_EQ(state.settings, CalculationSettings{});
     EXPECT_NE(Settings::save(state, store), std::nullopt);
     EXPECT_TRUE(std::filesystem::is_directory(file));
+}
+
+// The store's notices are said in the language in use: the one in panel 1 again when the
+// language changes while it shows, a reason the system gave in the same language as the note.
+TEST_F(RegistryFileStoreTest, NoticesSpeakTheLanguageInUse) {
+    std::filesystem::copy(std::filesystem::path(POWERBALL_SOURCE_DIR) / "data" / "Land",
+                          folder.file("Land"));
+    std::filesystem::create_directories(file.parent_path());
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        const char* german;
+        const char* english;
+    };
+    const std::vector<Case> cases{
+        {"damaged", [&] { writeText(file, "kaputt"); }, "\" war beschädigt (line 1",
+         "\" was damaged (line 1"},
+        {"a folder",
+         [&] {
+             std::filesystem::remove(file);
+             std::filesystem::create_directories(file);
+         },
+         "sind nicht lesbar (Fehler beim Lesen von \"", "cannot be read (Cannot read \""},
+    };
+    for (const Case& c : cases) {
+        c.prepare();
+        RegistryFileStore store(file);
+        AppState state = startUp(store);
+        EXPECT_THAT(state.status[1], HasSubstr(c.german)) << c.name;
+        ASSERT_TRUE(loadLanguage(state, 2)) << c.name;
+        EXPECT_THAT(state.status[1], HasSubstr(c.english)) << c.name;
+        EXPECT_THAT(store.notice()->text(state.messages), HasSubstr(c.english)) << c.name;
+        EXPECT_THAT(store.notice()->text(state.messages), Not(HasSubstr("Fehler"))) << c.name;
+        // A later hint in panel 1 stays as it is.
+        state.status[1] = "Hinweis";
+        ASSERT_TRUE(loadLanguage(state, 1)) << c.name;
+        EXPECT_EQ(state.status[1], "Hinweis") << c.name;
+        std::filesystem::remove_all(file);
+    }
+
+    // The copy kept before defaults replace values that could not be read.
+    writeText(file, "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\SOFTWARE\\Velmar\\PowerBall]\r\n"
+                    "\"height\"=hex:01\r\n");
+    RegistryFileStore store(file);
+    AppState state = startUp(store);
+    ASSERT_EQ(Settings::save(state, store), std::nullopt);
+    const auto saved = store.takeSaveNotice();
+    ASSERT_TRUE(saved);
+    EXPECT_THAT(saved->what(), HasSubstr("durch Standardwerte ersetzt"));
+    ASSERT_TRUE(loadLanguage(state, 2));
+    EXPECT_THAT(saved->text(state.messages),
+                HasSubstr("were replaced by the defaults; the previous file has been kept as \"" +
+                          file.string() + ".bak\""));
 }
 
 TEST_F(RegistryFileStoreTest, KeysOtherProgramsWroteMeanwhileSurvive) {

@@ -14,7 +14,7 @@ using ::testing::HasSubstr;
 namespace {
 
 std::filesystem::path noHomeFolder() {
-    throw RegistryError("No home folder to keep the settings in");
+    return RegistryFileStore::defaultPathFor(nullptr, nullptr);
 }
 
 // Without a home folder the window still gets settings: in memory, for this run, with a
@@ -22,8 +22,12 @@ std::filesystem::path noHomeFolder() {
 TEST(SettingsStoreOpening, NoHomeFolderKeepsTheSettingsForTheRun) {
     const auto store = openSettingsStore(std::nullopt, noHomeFolder);
     ASSERT_NE(store, nullptr);
-    EXPECT_THAT(store->notice(), HasSubstr("No home folder"));
-    EXPECT_THAT(store->notice(), HasSubstr("nur bis zum Ende dieses Laufs"));
+    ASSERT_TRUE(store->notice());
+    EXPECT_EQ(store->notice()->entry(), Msg::SettingsForThisRunOnly);
+    EXPECT_EQ(std::string(store->notice()->what()),
+              "Die Einstellungen können nicht gespeichert werden (es gibt keinen Ordner für die "
+              "Einstellungen (weder XDG_CONFIG_HOME noch HOME ist gesetzt)); sie gelten nur bis "
+              "zum Ende dieses Laufs.");
     const RegistryValue three{static_cast<std::uint32_t>(RegistryType::Integer), {3, 0, 0, 0}};
     store->setValue("SOFTWARE\\Velmar\\PowerBall", "Sprache", three);
     store->flush();
@@ -33,7 +37,7 @@ TEST(SettingsStoreOpening, NoHomeFolderKeepsTheSettingsForTheRun) {
 TEST(SettingsStoreOpening, NamedFileWinsOverTheDefault) {
     TempFolder folder;
     const auto store = openSettingsStore(folder.file("own.reg"), noHomeFolder);
-    EXPECT_EQ(store->notice(), "");
+    EXPECT_FALSE(store->notice());
     EXPECT_NE(dynamic_cast<RegistryFileStore*>(store.get()), nullptr);
 }
 

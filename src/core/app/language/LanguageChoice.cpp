@@ -23,6 +23,9 @@ std::optional<CaptionTexts> loadLanguage(AppState& state, int code) {
     // entries of the message table.
     texts.records = LanguageFiles::captionRecords(LanguageFiles::readCaptionIndex(index));
     texts.lines = LanguageFiles::readLines(file, 2 * texts.records.size()).lines;
+    // Start-up's note in panel 1 is said again in the new language while it still shows.
+    const bool noticeShows =
+        state.statusNotice && state.status[1] == state.statusNotice->text(state.messages);
     std::filesystem::path messages = file;
     messages += LanguageFiles::kMessageSuffix;
     if (std::filesystem::exists(messages, error)) {
@@ -35,6 +38,8 @@ std::optional<CaptionTexts> loadLanguage(AppState& state, int code) {
     state.chart.renewCaption(state.messages);
     state.renewPanelCrossSum(state.messages);
     renewPrizeNote(state, state);
+    if (noticeShows)
+        state.status[1] = state.statusNotice->text(state.messages);
     return texts;
 }
 
