@@ -147,14 +147,14 @@ void SettingsWindowTest::maximisedWindowKeepsTheStoredSize() {
 // as a damaged file names none.
 void SettingsWindowTest::damagedSettingsFileIsKeptAsideWithANote_data() {
     QTest::addColumn<bool>("languageFiles");
-    QTest::addColumn<QString>("damaged");
+    QTest::addColumn<QString>("note");
     QTest::newRow("built-in German") << false << u"war beschädigt (line 1"_s;
     QTest::newRow("English") << true << u"was damaged (line 1"_s;
 }
 
 void SettingsWindowTest::damagedSettingsFileIsKeptAsideWithANote() {
     QFETCH(bool, languageFiles);
-    QFETCH(QString, damaged);
+    QFETCH(QString, note);
     closeWindow();
     if (languageFiles)
         std::filesystem::copy(std::filesystem::path(POWERBALL_SOURCE_DIR) / "data" / "Land",
@@ -175,9 +175,9 @@ void SettingsWindowTest::damagedSettingsFileIsKeptAsideWithANote() {
     QCOMPARE(prompts->asked().front().format, Qt::PlainText);
     const QString asideName = QString::fromStdString(settingsFile().string()) + u".damaged"_s;
     QVERIFY2(boxText.contains(asideName), qPrintable(boxText));
-    QVERIFY2(boxText.contains(damaged), qPrintable(boxText));
+    QVERIFY2(boxText.contains(note), qPrintable(boxText));
     // The status bar says it in the same language as the box.
-    QVERIFY2(statusHint().contains(damaged), qPrintable(statusHint()));
+    QVERIFY2(statusHint().contains(note), qPrintable(statusHint()));
     QCOMPARE(statusHint().contains(u"beschädigt"_s), !languageFiles);
     QFile aside(asideName);
     QVERIFY(aside.open(QIODevice::ReadOnly));

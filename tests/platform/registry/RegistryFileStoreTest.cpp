@@ -110,7 +110,8 @@ TEST_F(RegistryFileStoreTest, ASaveWaitsForTheOneBeforeAndGivesUpWhenItDoesNotEn
                 key.close();
                 ADD_FAILURE() << "a save went on while another held the lock";
             } catch (const RegistryError& error) {
-                EXPECT_THAT(error.what(), HasSubstr("busy"));
+                EXPECT_EQ(error.entry(), Msg::SettingsBusy);
+                EXPECT_THAT(error.what(), HasSubstr("ein anderes Programm speichert sie gerade"));
                 EXPECT_THAT(error.what(), HasSubstr(file.string()));
             }
             EXPECT_THAT(readText(file), ::testing::Not(HasSubstr("http://never")));
@@ -191,7 +192,8 @@ TEST_F(RegistryFileStoreTest, ADamagedFileIsKeptAsideAndTheProgramStartsWithDefa
 
     writeText(file, "kaputt");
     RegistryFileStore again(file);
-    EXPECT_THAT(again.notice(), HasSubstr("registry.reg.damaged-2"));
+    ASSERT_TRUE(again.notice());
+    EXPECT_THAT(std::string(again.notice()->what()), HasSubstr("registry.reg.damaged-2"));
     EXPECT_EQ(readText(file.string() + ".damaged"), damaged);
 }
 
@@ -251,7 +253,7 @@ TEST_F(RegistryFileStoreTest, NoticesSpeakTheLanguageInUse) {
     ASSERT_EQ(Settings::save(state, store), std::nullopt);
     const auto saved = store.takeSaveNotice();
     ASSERT_TRUE(saved);
-    EXPECT_THAT(saved->what(), HasSubstr("durch Standardwerte ersetzt"));
+    EXPECT_THAT(std::string(saved->what()), HasSubstr("durch Standardwerte ersetzt"));
     ASSERT_TRUE(loadLanguage(state, 2));
     EXPECT_THAT(saved->text(state.messages),
                 HasSubstr("were replaced by the defaults; the previous file has been kept as \"" +
