@@ -1,6 +1,7 @@
 #include "ColourScheme.h"
 #include "Conversions.h"
 #include "FirstPaintReport.h"
+#include "FontConfigWarmUp.h"
 #include "MainWindow.h"
 #include "app/ProgramFolder.h"
 #include "base/DrawCalendar.h"
@@ -39,6 +40,7 @@ void takeProgramIcon() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    powerball::ui::FontConfigWarmUp fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Velmars Ziredidir"_s);
     QApplication::setApplicationVersion(QStringLiteral(POWERBALL_VERSION));
@@ -98,6 +100,8 @@ int main(int argc, char* argv[]) {
         options.isSet(settings) ? std::optional(powerball::ui::toPath(options.value(settings)))
                                 : std::nullopt,
         powerball::RegistryFileStore::defaultPath);
+    // The window's first caption needs the font configuration.
+    fonts.wait();
     powerball::ui::MainWindow window(programFolder.folder, store.get());
     if (const auto* file = dynamic_cast<const powerball::RegistryFileStore*>(store.get()))
         window.setSettingsFile(file->path());
