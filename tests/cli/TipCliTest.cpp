@@ -196,7 +196,9 @@ TEST_F(TipCliTest, FileErrorsNameTheFileAndChangeNothing) {
         SCOPED_TRACE(c.arguments[1]);
         const ProgramRun run = cli(c.arguments);
         EXPECT_EQ(run.exitCode, 2);
-        EXPECT_NE(run.err.find("\"" + c.file + "\": No such file or directory"), std::string::npos)
+        // The system's reason is said in the language in use too.
+        EXPECT_NE(run.err.find("\"" + c.file + "\": die Datei oder der Ordner existiert nicht"),
+                  std::string::npos)
             << run.err;
         EXPECT_EQ(storedValue(powerball::Settings::kKey, "Edit1"), "3");
     }

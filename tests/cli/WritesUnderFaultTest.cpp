@@ -127,19 +127,19 @@ TEST_F(WritesUnderFaultTest, EveryWriteFailsCleanly) {
     const std::vector<Fault> faults{
         {"disk full at the first byte",
          {"FAULTSHIM_OPS=write", "FAULTSHIM_AFTER=0", "FAULTSHIM_ERRNO=ENOSPC"},
-         "No space left on device"},
+         "der Datenträger ist voll"},
         {"disk full after 10 bytes",
          {"FAULTSHIM_OPS=write", "FAULTSHIM_AFTER=10", "FAULTSHIM_ERRNO=ENOSPC"},
-         "No space left on device"},
+         "der Datenträger ist voll"},
         {"I/O error at the write",
          {"FAULTSHIM_OPS=write", "FAULTSHIM_ERRNO=EIO"},
-         "Input/output error"},
+         "(Ein-/Ausgabefehler)"},
         {"I/O error at the flush to disk",
          {"FAULTSHIM_OPS=fsync", "FAULTSHIM_ERRNO=EIO"},
-         "Input/output error"},
+         "(Ein-/Ausgabefehler)"},
         {"I/O error at the rename",
          {"FAULTSHIM_OPS=rename", "FAULTSHIM_ERRNO=EIO"},
-         "Input/output error"},
+         "(Ein-/Ausgabefehler)"},
     };
     for (const WritePath& path : paths) {
         for (const Fault& fault : faults) {

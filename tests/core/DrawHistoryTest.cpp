@@ -285,6 +285,14 @@ TEST_F(DrawHistoryTest, AWriterThatDoesNotGetTheLockChangesNothing) {
     EXPECT_THROW(waiting.removeDate(day("2015-10-10")), DrawFileBusy);
     EXPECT_THROW(waiting.openForAppend(), DrawFileBusy);
     EXPECT_EQ(folder.readBytes("Powerball.dat"), before);
+    try {
+        waiting.removeDate(day("2015-10-10"));
+    } catch (const DrawFileBusy& busy) {
+        EXPECT_EQ(std::string(busy.what()),
+                  "Die Ziehungen in \"" + history().path().string() +
+                      "\" können gerade nicht geändert werden: ein anderes Programm ändert sie. "
+                      "Es wurde nichts geändert, bitte noch einmal versuchen.");
+    }
 }
 
 TEST_F(DrawHistoryTest, TemporaryFilesOfAKilledRewriteAreRemoved) {

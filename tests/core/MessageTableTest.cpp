@@ -1,10 +1,16 @@
 #include "base/MessageTable.h"
+#include "base/AtomicFile.h"
 #include "base/FileReading.h"
 #include "base/MessageError.h"
+#include "base/SystemReason.h"
 #include "draws/DrawFileError.h"
+
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <fstream>
 #include <memory>
 
 using namespace powerball;
@@ -13,7 +19,7 @@ namespace {
 
 TEST(MessageTable, BuiltInEntries) {
     const MessageTable table;
-    EXPECT_EQ(table.size(), 284);
+    EXPECT_EQ(table.size(), 298);
     EXPECT_EQ(table.text(5), "Ein Treffer am  ");
     EXPECT_EQ(table.text(18), " durchgeführt werden??");
     EXPECT_EQ(table.text(43), "Quersumme");
@@ -35,7 +41,8 @@ TEST(MessageTable, BuiltInEntries) {
     EXPECT_EQ(table.text(Msg::CliFileHoldsNoDraws),
               "%1 enthält keine Ziehungen: es wurde nichts gespeichert");
     EXPECT_EQ(table.text(Msg::CliKindOther), "keine reguläre Datei");
-    EXPECT_EQ(table.text(284), "");
+    EXPECT_EQ(table.text(Msg::ReasonDiskFull), "der Datenträger ist voll");
+    EXPECT_EQ(table.text(298), "");
     EXPECT_EQ(table.text(Msg::SettingsNotReadable), "Einstellungen nicht lesbar: %1");
     EXPECT_EQ(table.text(Msg::FileCannotWrite), "Fehler beim Schreiben von \"%1\": %2");
     EXPECT_EQ(table.text(Msg::InternetCannotStart),
@@ -114,6 +121,80 @@ TEST(MessageError, IsSaidInTheLanguageOfTheTable) {
     EXPECT_EQ(failureText(std::runtime_error("plain"), english), "plain");
     EXPECT_EQ(failureText(folder, english),
               "Cannot read \"tips.vlt\": it is a folder, not a regular file");
+}
+
+// The shipped English table: a reason must be at its place in the language file, not only
+// in the built-in table.
+MessageTable shippedEnglishTable() {
+    std::ifstream file(std::string(POWERBALL_SOURCE_DIR) + "/data/Land/Power_en.txt.meld",
+                       std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) {
+        if (lines.empty() && line.starts_with("\xEF\xBB\xBF"))
+            line.erase(0, 3);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    MessageTable table;
+    table.replaceAll(std::move(lines));
+    return table;
+}
+
+// The reasons a user meets read in the table's language, those that share a meaning share a
+// text, and any other stays in the system's words.
+TEST(SystemReason, IsSaidInTheLanguageOfTheTable) {
+    const MessageTable english = shippedEnglishTable();
+    const MessageTable german;
+    struct Case {
+        int code;
+        const char* english;
+        const char* german;
+    };
+    const std::vector<Case> cases{
+        {ENOENT, "there is no such file or folder", "die Datei oder der Ordner existiert nicht"},
+        {EACCES, "access denied", "Zugriff verweigert"},
+        {EPERM, "access denied", "Zugriff verweigert"},
+        {ENOSPC, "the disk is full", "der Datenträger ist voll"},
+        {EDQUOT, "the disk is full", "der Datenträger ist voll"},
+        {EROFS, "the disk is read-only", "der Datenträger ist schreibgeschützt"},
+        {ETXTBSY, "the file is in use", "die Datei wird gerade benutzt"},
+        {EFBIG, "the file is too large", "die Datei ist zu groß"},
+        {0, "the disk could not be read or written (input/output error)",
+         "der Datenträger konnte nicht gelesen oder beschrieben werden (Ein-/Ausgabefehler)"},
+        {ECONNRESET, "Connection reset by peer", "Connection reset by peer"},
+    };
+    for (const Case& c : cases) {
+        const auto reason = systemReasonOfErrno(c.code);
+        EXPECT_EQ(reason->text(english), c.english) << c.code;
+        EXPECT_EQ(reason->text(german), c.german) << c.code;
+    }
+    EXPECT_EQ(systemReason(std::make_error_code(std::errc::no_space_on_device))->text(english),
+              "the disk is full");
+}
+
+// A failed read and a failed save name the file and the reason, both in the user's language.
+TEST(SystemReason, FileFailuresCarryIt) {
+    const powerball::testing::TempFolder folder;
+    const MessageTable english = shippedEnglishTable();
+    const std::filesystem::path missing = folder.file("missing");
+    try {
+        RegularFile file(missing / "tips.vlt");
+        FAIL() << "a missing file was opened";
+    } catch (const FileReadError& failure) {
+        EXPECT_EQ(failure.text(english), "Cannot read \"" + (missing / "tips.vlt").string() +
+                                             "\": there is no such file or folder");
+        EXPECT_EQ(std::string(failure.what()), "Fehler beim Lesen von \"" +
+                                                   (missing / "tips.vlt").string() +
+                                                   "\": die Datei oder der Ordner existiert nicht");
+    }
+    try {
+        saveFileAtomically(missing / "Tipp.txt", "x");
+        FAIL() << "a file was saved into a missing folder";
+    } catch (const FileSaveError& failure) {
+        EXPECT_EQ(failure.text(english), "Cannot write \"" + (missing / "Tipp.txt").string() +
+                                             "\": there is no such file or folder");
+    }
 }
 
 } // namespace

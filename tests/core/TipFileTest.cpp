@@ -369,7 +369,7 @@ TEST_F(TipFileCommands, ASaveThatFailsPartWayLeavesTheOldFileWhole) {
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_NE(message.find(file.string()), std::string::npos) << message;
-    EXPECT_NE(message.find("too large"), std::string::npos) << message;
+    EXPECT_NE(message.find("die Datei ist zu groß"), std::string::npos) << message;
     EXPECT_EQ(fileText(file), "1,2,3,4,5,6,\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
                             std::filesystem::directory_iterator{}),

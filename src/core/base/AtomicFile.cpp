@@ -1,5 +1,7 @@
 #include "base/AtomicFile.h"
 
+#include "base/SystemReason.h"
+
 #include <atomic>
 #include <cerrno>
 
@@ -78,6 +80,10 @@ void replaceFileAtomically(const std::filesystem::path& target,
 FileSaveError::FileSaveError(const std::filesystem::path& failedFile, const std::string& reason)
     : MessageError(Msg::FileCannotWrite, {failedFile.string(), reason}), file(failedFile) {}
 
+FileSaveError::FileSaveError(const std::filesystem::path& failedFile, std::error_code code)
+    : MessageError(Msg::FileCannotWrite, {failedFile.string()}, systemReason(code)),
+      file(failedFile) {}
+
 void saveFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                         unsigned mode) {
     static std::atomic<unsigned> saves{0};
@@ -86,7 +92,7 @@ void saveFileAtomically(const std::filesystem::path& target, std::string_view by
     try {
         replaceFileAtomically(target, temporary, bytes, mode);
     } catch (const AtomicFileError& failure) {
-        throw FileSaveError(target, failure.code().message());
+        throw FileSaveError(target, failure.code());
     }
 }
 

@@ -33,6 +33,8 @@ void replaceFileAtomically(const std::filesystem::path& target,
 class FileSaveError : public MessageError {
 public:
     FileSaveError(const std::filesystem::path& file, const std::string& reason);
+    // A call of the system that failed: its reason in the user's language where the table has it.
+    FileSaveError(const std::filesystem::path& file, std::error_code code);
     std::filesystem::path file;
 };
 

@@ -1,7 +1,8 @@
 #include "base/FileReading.h"
 
+#include "base/SystemReason.h"
+
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -26,11 +27,23 @@ std::optional<int> kindEntry(mode_t mode) {
     return Msg::CliKindOther;
 }
 
+std::error_code lastError() {
+    return {errno != 0 ? errno : EIO, std::generic_category()};
+}
+
 } // namespace
 
 FileReadError::FileReadError(const std::filesystem::path& failedFile, const std::string& why)
     : MessageError(Msg::FileCannotRead, {failedFile.string(), why}), file(failedFile), reason(why) {
 }
+
+FileReadError::FileReadError(const std::filesystem::path& failedFile, std::error_code code)
+    : FileReadError(failedFile, systemReason(code)) {}
+
+FileReadError::FileReadError(const std::filesystem::path& failedFile,
+                             std::shared_ptr<const MessageError> why)
+    : MessageError(Msg::FileCannotRead, {failedFile.string()}, why), file(failedFile),
+      reason(why->what()) {}
 
 FileReadError::FileReadError(const std::filesystem::path& failedFile, int kind)
     : MessageError(Msg::FileCannotRead,
@@ -63,12 +76,12 @@ RegularFile::RegularFile(const std::filesystem::path& file) : m_path(file) {
     // O_NONBLOCK: opening a FIFO without a writer would otherwise wait for one.
     m_descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (m_descriptor < 0)
-        throw FileReadError(file, std::strerror(errno));
+        throw FileReadError(file, lastError());
     struct stat status {};
     if (::fstat(m_descriptor, &status) != 0) {
-        const int error = errno;
+        const std::error_code error = lastError();
         ::close(m_descriptor);
-        throw FileReadError(file, std::strerror(error));
+        throw FileReadError(file, error);
     }
     if (const auto kind = kindEntry(status.st_mode)) {
         ::close(m_descriptor);
@@ -84,7 +97,7 @@ RegularFile::~RegularFile() {
 std::uintmax_t RegularFile::currentSize() const {
     struct stat status {};
     if (::fstat(m_descriptor, &status) != 0)
-        throw FileReadError(m_path, std::strerror(errno));
+        throw FileReadError(m_path, lastError());
     return static_cast<std::uintmax_t>(status.st_size);
 }
 
@@ -94,7 +107,7 @@ std::size_t RegularFile::read(char* buffer, std::size_t size) {
         if (got >= 0)
             return static_cast<std::size_t>(got);
         if (errno != EINTR)
-            throw FileReadError(m_path, std::strerror(errno));
+            throw FileReadError(m_path, lastError());
     }
 }
 

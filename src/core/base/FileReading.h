@@ -5,10 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <streambuf>
 #include <string>
+#include <system_error>
 
 namespace powerball {
 
@@ -17,6 +19,8 @@ namespace powerball {
 class FileReadError : public MessageError {
 public:
     FileReadError(const std::filesystem::path& file, const std::string& reason);
+    // A call of the system that failed: its reason in the user's language where the table has it.
+    FileReadError(const std::filesystem::path& file, std::error_code code);
     // No regular file: `kindEntry` is the message that says what it is (Msg::CliKindFolder..).
     FileReadError(const std::filesystem::path& file, int kindEntry);
     std::string text(const MessageTable& messages) const override;
@@ -24,6 +28,8 @@ public:
     std::filesystem::path file;
     std::string reason; // in the built-in language when it is what stands there
 private:
+    FileReadError(const std::filesystem::path& file, std::shared_ptr<const MessageError> reason);
+
     int m_kindEntry = -1;
 };
 

@@ -315,6 +315,22 @@ const std::vector<std::string>& MessageTable::builtIn() {
         "Von \"%1\" kann keine Kopie als \"%2\" angelegt werden: %3",                      // 281
         "%1; die Datei kann nicht beiseitegelegt werden: %2",                              // 282
         "%1; es liegen schon zu viele beschädigte Einstellungsdateien beiseite",           // 283
+        // The system's reasons a user meets.
+        "die Datei oder der Ordner existiert nicht",                                         // 284
+        "Zugriff verweigert",                                                                // 285
+        "der Datenträger ist voll",                                                          // 286
+        "der Datenträger ist schreibgeschützt",                                              // 287
+        "es ist ein Ordner",                                                                 // 288
+        "ein Teil des Pfades ist kein Ordner",                                               // 289
+        "der Datenträger konnte nicht gelesen oder beschrieben werden (Ein-/Ausgabefehler)", // 290
+        "es sind zu viele Dateien geöffnet",                                                 // 291
+        "der Name ist zu lang",                                                              // 292
+        "die Datei wird gerade benutzt",                                                     // 293
+        "zu viele Verknüpfungen im Pfad",                                                    // 294
+        "es ist schon vorhanden",                                                            // 295
+        "die Datei ist zu groß",                                                             // 296
+        "Die Ziehungen in \"%1\" können gerade nicht geändert werden: ein anderes Programm ändert "
+        "sie. Es wurde nichts geändert, bitte noch einmal versuchen.", // 297
     };
     return entries;
 }

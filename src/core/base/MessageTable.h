@@ -349,6 +349,22 @@ inline constexpr int SettingsBusy = 280;
 inline constexpr int SettingsCopyFailed = 281;
 inline constexpr int SettingsCannotPutAside = 282;
 inline constexpr int SettingsTooManyAside = 283;
+// The system's reasons a user meets, said after a failure's colon (284..296).
+inline constexpr int ReasonNoSuchFile = 284;
+inline constexpr int ReasonAccessDenied = 285;
+inline constexpr int ReasonDiskFull = 286;
+inline constexpr int ReasonReadOnlyDisk = 287;
+inline constexpr int ReasonIsAFolder = 288;
+inline constexpr int ReasonPathNotAFolder = 289;
+inline constexpr int ReasonDiskError = 290;
+inline constexpr int ReasonTooManyOpenFiles = 291;
+inline constexpr int ReasonNameTooLong = 292;
+inline constexpr int ReasonFileInUse = 293;
+inline constexpr int ReasonTooManyLinks = 294;
+inline constexpr int ReasonExistsAlready = 295;
+inline constexpr int ReasonFileTooLarge = 296;
+// The draw file that another program is changing right now (%1 the file) (297).
+inline constexpr int DrawsBusy = 297;
 } // namespace Msg
 
 } // namespace powerball

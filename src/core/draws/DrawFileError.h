@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace powerball {
 
@@ -18,15 +19,17 @@ public:
                   const std::string& reason);
     // `entry` is Msg::FileCannotRead or Msg::FileCannotWrite.
     DrawFileError(const std::filesystem::path& file, int entry, const std::string& reason);
+    // A failure that names the file only.
+    DrawFileError(const std::filesystem::path& file, int entry);
+    // A call of the system that failed: its reason in the user's language where the table has it.
+    DrawFileError(const std::filesystem::path& file, int entry, std::error_code code);
     // A read that failed: the FileReadError's text, in the user's language as it is.
     explicit DrawFileError(const FileReadError& failure);
 
     const std::filesystem::path& file() const { return m_file; }
 
-    // Builds the error from errno as the failed call left it.
     // A write, create or close of the file that failed, from errno as the failed call left it.
     static DrawFileError writeFailed(const std::filesystem::path& file);
-    static DrawFileError fromErrno(const std::filesystem::path& file, const std::string& operation);
 
 private:
     std::filesystem::path m_file;

@@ -128,7 +128,7 @@ std::filesystem::path linkTarget(const std::filesystem::path& file) {
         return file;
     const std::filesystem::path target = std::filesystem::weakly_canonical(file, error);
     if (error)
-        throw DrawFileError(file, "follow the link of", error.message());
+        throw DrawFileError(file, Msg::FileCannotRead, error);
     return target;
 }
 
@@ -165,6 +165,11 @@ std::vector<DrawRecord> DrawHistory::readAll() const {
     try {
         // A FIFO or a device in the file's place is refused at once; it would block for good.
         RegularFile file(m_path);
+        // Room for the whole history at once; a file grown far beyond any real history
+        // (a wrong file in its place) gets no more than that up front.
+        constexpr std::uintmax_t kReservedAtMost = 1u << 16;
+        records.reserve(static_cast<std::size_t>(
+            std::min(file.sizeAtOpening() / DrawRecord::kSize, kReservedAtMost)));
         for (;;) {
             const std::size_t got =
                 file.read(reinterpret_cast<char*>(chunk.data()) + pending, chunk.size() - pending);
@@ -320,7 +325,7 @@ void DrawHistory::rewrite(const std::vector<DrawRecord>& records,
         // The message names the draw file: the temporary is gone again when it is read.
         throw DrawFileError(failure.operation == std::string_view("replace") ? failure.file
                                                                              : m_path,
-                            Msg::FileCannotWrite, failure.code().message());
+                            Msg::FileCannotWrite, failure.code());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/AtomicFile.h"
 #include "base/FileReading.h"
+#include "base/SystemReason.h"
 #include "platform/registry/RegistryFileFormat.h"
 
 #include <atomic>
@@ -11,7 +12,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
@@ -22,8 +22,13 @@ namespace powerball {
 
 namespace {
 
-std::string systemError() {
-    return std::strerror(errno);
+// The failure of a write step, with the system's reason in the user's language.
+RegistryError writeFailure(const std::filesystem::path& file, std::error_code code) {
+    return RegistryError(Msg::FileCannotWrite, {file.string()}, systemReason(code));
+}
+
+std::error_code lastError() {
+    return {errno != 0 ? errno : EIO, std::generic_category()};
 }
 
 // Through a descriptor that never blocks: a FIFO in the settings file's place is refused.
@@ -57,13 +62,13 @@ public:
             std::filesystem::create_directories(file.parent_path(), error);
         m_descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (m_descriptor < 0)
-            throw RegistryError(Msg::FileCannotWrite, {file.string(), systemError()});
+            throw writeFailure(file, lastError());
         const auto deadline = std::chrono::steady_clock::now() + wait;
         while (::flock(m_descriptor, LOCK_EX | LOCK_NB) != 0) {
             const int reason = errno;
             if (reason != EWOULDBLOCK && reason != EINTR) {
                 ::close(m_descriptor);
-                throw RegistryError(Msg::FileCannotWrite, {file.string(), std::strerror(reason)});
+                throw writeFailure(file, {reason, std::generic_category()});
             }
             if (std::chrono::steady_clock::now() >= deadline) {
                 ::close(m_descriptor);
@@ -165,7 +170,7 @@ std::filesystem::path RegistryFileStore::keepAside(const std::string& damage) {
             continue;
         std::filesystem::rename(m_path, aside, error);
         if (error)
-            throw RegistryError(Msg::SettingsCannotPutAside, {damage, error.message()});
+            throw RegistryError(Msg::SettingsCannotPutAside, {damage}, systemReason(error));
         return aside;
     }
     throw RegistryError(Msg::SettingsTooManyAside, {damage});
@@ -217,8 +222,8 @@ void RegistryFileStore::keepCopy() {
         std::filesystem::copy_file(m_path, copy, std::filesystem::copy_options::overwrite_existing,
                                    error);
         if (error)
-            throw RegistryError(Msg::SettingsCopyFailed,
-                                {m_path.string(), copy.string(), error.message()});
+            throw RegistryError(Msg::SettingsCopyFailed, {m_path.string(), copy.string()},
+                                systemReason(error));
         m_saveNotice.emplace(Msg::SettingsReplacedByDefaults,
                              std::vector<std::string>{m_path.string(), copy.string()});
     }
@@ -232,13 +237,13 @@ void RegistryFileStore::writeFile(const MemoryRegistryStore& content) const {
     if (std::filesystem::is_symlink(std::filesystem::symlink_status(m_path, error))) {
         target = std::filesystem::weakly_canonical(m_path, error);
         if (error)
-            throw RegistryError(Msg::FileCannotWrite, {m_path.string(), error.message()});
+            throw writeFailure(m_path, error);
     }
     // A bare file name lies in the current folder, which is there. The error of the link
     // test above (a file not yet there) is no reason to stop.
     const std::filesystem::path folder = target.parent_path();
     if (!folder.empty() && !std::filesystem::create_directories(folder, error) && error)
-        throw RegistryError(Msg::FileCannotWrite, {target.string(), error.message()});
+        throw writeFailure(target, error);
 
     removeLeftoverTemporaries(target);
     // A name of its own for each save, so that two programs saving at once never share one.
@@ -249,7 +254,7 @@ void RegistryFileStore::writeFile(const MemoryRegistryStore& content) const {
         // The click tool's values may hold a password: only the owner reads the file.
         replaceFileAtomically(target, temporary, RegistryFileFormat::format(content), 0600);
     } catch (const AtomicFileError& failure) {
-        throw RegistryError(Msg::FileCannotWrite, {target.string(), failure.code().message()});
+        throw writeFailure(target, failure.code());
     }
 }
 

@@ -14,7 +14,7 @@ HandOverResult handOverTips(AppState& state, const Ports& ports, ClickStart mode
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error)
-        throw FileSaveError(folder, error.message());
+        throw FileSaveError(folder, error);
 
     HandOverResult result;
     result.handOverFile = folder / TipFile::handOverName(state.selectedDate);
