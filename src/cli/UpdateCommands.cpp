@@ -32,7 +32,7 @@ int exitCode(const DrawUpdate::Result& result) {
     if (!result.error)
         return 0;
     if (!result.appended.empty())
-        std::cerr << *result.error << '\n';
+        std::cerr << result.errorText.value_or(*result.error) << '\n';
     return kUpdateFailed;
 }
 

@@ -211,7 +211,14 @@ TEST_F(DrawUpdateTest, AFailedRequestEndsTheWalkAtItsDayAndIsReported) {
         EXPECT_TRUE(result.appended.empty());
         ASSERT_TRUE(result.error);
         EXPECT_NE(result.error->find("2015-10-14"), std::string::npos) << *result.error;
-        EXPECT_EQ(prompts.plainTexts, std::vector<std::string>{*result.error});
+        // The box says it in the language in use, with the day in its format.
+        ASSERT_EQ(prompts.plainTexts.size(), 1u);
+        EXPECT_EQ(prompts.plainTexts[0].rfind("Die Ziehungen vom 14.10.2015 können nicht vom "
+                                              "Update-Server geladen werden: ",
+                                              0),
+                  0u)
+            << prompts.plainTexts[0];
+        EXPECT_EQ(prompts.plainTexts[0], result.errorText);
         EXPECT_EQ(fileRecords(), stored);
         EXPECT_FALSE(state.updateRunning());
 

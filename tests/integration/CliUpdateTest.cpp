@@ -91,7 +91,13 @@ TEST(CliUpdate, AFailedRequestIsReportedWithItsOwnExitCode) {
         const json result = json::parse(run.out);
         EXPECT_EQ(result["requests"], json::parse(R"(["20151014"])"));
         ASSERT_TRUE(result["error"].is_string());
-        EXPECT_NE(run.err.find(result["error"].get<std::string>()), std::string::npos);
+        // The output names the day as an ISO date; the readable text says it in the language
+        // in use, in that language's date format.
+        EXPECT_NE(result["error"].get<std::string>().find("2015-10-14"), std::string::npos);
+        EXPECT_NE(run.err.find("Die Ziehungen vom 14.10.2015 können nicht vom Update-Server "
+                               "geladen werden: "),
+                  std::string::npos)
+            << run.err;
     }
 }
 

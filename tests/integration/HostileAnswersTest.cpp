@@ -251,7 +251,7 @@ TEST_F(HostileAnswersTest, NoHangNoBadDrawNoBrokenScript) {
             EXPECT_EQ(result.requests.size(), 1u); // the walk stops at the failed day
             ASSERT_TRUE(result.error);
             EXPECT_NE(result.error->find("2015-10-14"), std::string::npos) << *result.error;
-            EXPECT_EQ(update.prompts.plainTexts, std::vector<std::string>{*result.error});
+            EXPECT_EQ(update.prompts.plainTexts, std::vector<std::string>{*result.errorText});
             EXPECT_EQ(records, std::vector<DrawRecord>{stored});
             break;
         case DrawOutcome::Message:

@@ -185,7 +185,7 @@ TEST_F(UpdateIntegrationTest, ServerThatNeverAnswersCostsOneTimeOutAndIsReported
     EXPECT_EQ(result.requests.size(), 1u); // the walk stops at the day that failed
     EXPECT_TRUE(result.appended.empty());
     ASSERT_TRUE(result.error);
-    EXPECT_EQ(prompts.plainTexts, std::vector<std::string>{*result.error});
+    EXPECT_EQ(prompts.plainTexts, std::vector<std::string>{*result.errorText});
     EXPECT_NE(state.status[0].find("timed out"), std::string::npos) << state.status[0];
     EXPECT_EQ(stored().size(), 1u);
 }

@@ -918,7 +918,7 @@ void MainWindowTest::updateThatFetchesNothingShowsWhy() {
     QCOMPARE(prompts.asked().size(), 1u);
     const Asked& box = prompts.asked().front();
     QCOMPARE(box.format, Qt::PlainText);
-    QVERIFY2(box.text.contains(u"Cannot fetch the draws"_s), qPrintable(box.text));
+    QVERIFY2(box.text.contains(u"vom Update-Server geladen werden"_s), qPrintable(box.text));
     const QString status = child<QLabel>(u"statusPanel0"_s)->text();
     QVERIFY(!status.isEmpty());
     QVERIFY(status != u"Loading"_s);

@@ -330,7 +330,9 @@ const std::vector<std::string>& MessageTable::builtIn() {
         "es ist schon vorhanden",                                                            // 295
         "die Datei ist zu groß",                                                             // 296
         "Die Ziehungen in \"%1\" können gerade nicht geändert werden: ein anderes Programm ändert "
-        "sie. Es wurde nichts geändert, bitte noch einmal versuchen.", // 297
+        "sie. Es wurde nichts geändert, bitte noch einmal versuchen.",            // 297
+        "Die Ziehungen vom %1 können nicht vom Update-Server geladen werden: %2", // 298
+        "er antwortete %1",                                                       // 299
     };
     return entries;
 }

@@ -365,6 +365,9 @@ inline constexpr int ReasonExistsAlready = 295;
 inline constexpr int ReasonFileTooLarge = 296;
 // The draw file that another program is changing right now (%1 the file) (297).
 inline constexpr int DrawsBusy = 297;
+// A day the update server did not give (%1 the day, %2 why), and its answer (%1) (298, 299).
+inline constexpr int UpdateCannotFetch = 298;
+inline constexpr int UpdateServerAnswered = 299;
 } // namespace Msg
 
 } // namespace powerball

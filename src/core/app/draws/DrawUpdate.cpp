@@ -92,19 +92,36 @@ int proxyPortNumber(const std::string& text) {
 }
 
 // Why a day's request failed, or nothing when the answer can be used: 404 is how the
-// server says it has nothing for the day.
-std::optional<std::string> failureOf(const HttpResponse& response, DayNumber day) {
+// server says it has nothing for the day. The transfer's own reason stays in its words.
+struct DayFailure {
     std::string reason;
+    std::optional<std::string> answer; // the status line of an answer that refused the day
+};
+
+std::optional<DayFailure> failureOf(const HttpResponse& response) {
     if (response.failed())
-        reason = response.error;
-    else if (response.statusCode >= 400 && response.statusCode != 404)
-        reason = "it answered " + quotedExcerpt(response.statusLine.empty()
-                                                    ? std::to_string(response.statusCode)
-                                                    : response.statusLine);
-    else
-        return std::nullopt;
-    return "Cannot fetch the draws of " + DrawCalendar::isoDate(day) +
-           " from the update server: " + reason;
+        return DayFailure{response.error, std::nullopt};
+    if (response.statusCode >= 400 && response.statusCode != 404)
+        return DayFailure{{},
+                          quotedExcerpt(response.statusLine.empty()
+                                            ? std::to_string(response.statusCode)
+                                            : response.statusLine)};
+    return std::nullopt;
+}
+
+// The failure for the command line's output and the logs.
+std::string technicalText(const DayFailure& failure, DayNumber day) {
+    return "Cannot fetch the draws of " + DrawCalendar::isoDate(day) + " from the update server: " +
+           (failure.answer ? "it answered " + *failure.answer : failure.reason);
+}
+
+// The failure as the user reads it, in the language and date format in use.
+std::string userText(const DayFailure& failure, DayNumber day, const AppState& state) {
+    const MessageTable& m = state.messages;
+    const std::string reason =
+        failure.answer ? fillPlaceholders(m.text(Msg::UpdateServerAnswered), {*failure.answer})
+                       : failure.reason;
+    return fillPlaceholders(m.text(Msg::UpdateCannotFetch), {state.textFormat().date(day), reason});
 }
 
 using SteadyClock = std::chrono::steady_clock;
@@ -220,9 +237,11 @@ private:
             m_result.stopped = true; // the deadline cut this request short: no fault of the day
             return false;
         }
-        m_result.error = failureOf(response, day);
-        if (m_result.error)
+        if (const auto failure = failureOf(response)) {
+            m_result.error = technicalText(*failure, day);
+            m_result.errorText = userText(*failure, day, m_state);
             return false;
+        }
         // A broken-off answer never gets here, since its last line may be cut in the middle
         // of a number.
         if (response.statusCode >= 400)
@@ -337,8 +356,8 @@ DrawUpdate::Result DrawUpdate::run(AppState& state, const Ports& ports,
     running.finish();
     evaluateSelectedDate(state, ports);
     checkSheet(state, ports.soundPlayer());
-    if (result.error && result.appended.empty())
-        ports.userPrompts().showPlainText(*result.error);
+    if (result.errorText && result.appended.empty())
+        ports.userPrompts().showPlainText(*result.errorText);
     return result;
 }
 

@@ -54,6 +54,9 @@ public:
         // than 404); the walk stopped there, so the next update asks for that day again.
         // With the results file: why nothing was stored.
         std::optional<std::string> error;
+        // The failed day's reason as the user reads it, in the language in use; the box of an
+        // update that fetched nothing shows it.
+        std::optional<std::string> errorText;
 
         // The source asked, and what the results file gave besides the appended draws.
         DrawSource source = DrawSource::Server;
