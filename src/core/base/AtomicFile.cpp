@@ -13,10 +13,6 @@ namespace powerball {
 
 namespace {
 
-std::error_code lastError() {
-    return {errno ? errno : EIO, std::generic_category()};
-}
-
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -48,14 +44,14 @@ void replaceFileAtomically(const std::filesystem::path& target,
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
                           mode == 0 ? 0666 : mode);
     if (fd < 0)
-        throw AtomicFileError(lastError(), temporary, "create");
+        throw AtomicFileError(lastSystemError(), temporary, "create");
     struct stat old {};
     if (mode != 0)
         ::fchmod(fd, mode);
     else if (::stat(target.c_str(), &old) == 0)
         ::fchmod(fd, old.st_mode & 07777);
     const auto fail = [&](const char* step) {
-        const std::error_code code = lastError();
+        const std::error_code code = lastSystemError();
         ::close(fd);
         ::unlink(temporary.c_str());
         throw AtomicFileError(code, temporary, step);
@@ -65,12 +61,12 @@ void replaceFileAtomically(const std::filesystem::path& target,
     if (::fsync(fd) != 0)
         fail("flush to disk");
     if (::close(fd) != 0) {
-        const std::error_code code = lastError();
+        const std::error_code code = lastSystemError();
         ::unlink(temporary.c_str());
         throw AtomicFileError(code, temporary, "close");
     }
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        const std::error_code code = lastError();
+        const std::error_code code = lastSystemError();
         ::unlink(temporary.c_str());
         throw AtomicFileError(code, target, "replace");
     }

@@ -27,10 +27,6 @@ std::optional<int> kindEntry(mode_t mode) {
     return Msg::CliKindOther;
 }
 
-std::error_code lastError() {
-    return {errno != 0 ? errno : EIO, std::generic_category()};
-}
-
 } // namespace
 
 FileReadError::FileReadError(const std::filesystem::path& failedFile, const std::string& why)
@@ -76,10 +72,10 @@ RegularFile::RegularFile(const std::filesystem::path& file) : m_path(file) {
     // O_NONBLOCK: opening a FIFO without a writer would otherwise wait for one.
     m_descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (m_descriptor < 0)
-        throw FileReadError(file, lastError());
+        throw FileReadError(file, lastSystemError());
     struct stat status {};
     if (::fstat(m_descriptor, &status) != 0) {
-        const std::error_code error = lastError();
+        const std::error_code error = lastSystemError();
         ::close(m_descriptor);
         throw FileReadError(file, error);
     }
@@ -97,7 +93,7 @@ RegularFile::~RegularFile() {
 std::uintmax_t RegularFile::currentSize() const {
     struct stat status {};
     if (::fstat(m_descriptor, &status) != 0)
-        throw FileReadError(m_path, lastError());
+        throw FileReadError(m_path, lastSystemError());
     return static_cast<std::uintmax_t>(status.st_size);
 }
 
@@ -107,7 +103,7 @@ std::size_t RegularFile::read(char* buffer, std::size_t size) {
         if (got >= 0)
             return static_cast<std::size_t>(got);
         if (errno != EINTR)
-            throw FileReadError(m_path, lastError());
+            throw FileReadError(m_path, lastSystemError());
     }
 }
 

@@ -50,4 +50,8 @@ std::shared_ptr<const MessageError> systemReasonOfErrno(int errnoValue) {
     return systemReason({errnoValue != 0 ? errnoValue : EIO, std::generic_category()});
 }
 
+std::error_code lastSystemError() {
+    return {errno != 0 ? errno : EIO, std::generic_category()};
+}
+
 } // namespace powerball

@@ -15,4 +15,7 @@ std::shared_ptr<const MessageError> systemReason(std::error_code code);
 // The same for errno as a failed call left it (0 counts as an input/output error).
 std::shared_ptr<const MessageError> systemReasonOfErrno(int errnoValue);
 
+// errno as the failed call left it, as an error code (0 counts as an input/output error).
+std::error_code lastSystemError();
+
 } // namespace powerball

@@ -1,5 +1,7 @@
 #include "draws/DrawFileLock.h"
 
+#include "base/SystemReason.h"
+
 #include <cerrno>
 #include <thread>
 
@@ -9,20 +11,12 @@
 
 namespace powerball {
 
-namespace {
-
-std::error_code lastError() {
-    return {errno != 0 ? errno : EIO, std::generic_category()};
-}
-
-} // namespace
-
 DrawFileLock::DrawFileLock(const std::filesystem::path& drawFile, std::chrono::milliseconds wait) {
     const std::filesystem::path file = lockFile(drawFile);
     errno = 0;
     m_descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (m_descriptor < 0)
-        throw DrawFileError(file, Msg::FileCannotWrite, lastError());
+        throw DrawFileError(file, Msg::FileCannotWrite, lastSystemError());
     const auto deadline = std::chrono::steady_clock::now() + wait;
     while (::flock(m_descriptor, LOCK_EX | LOCK_NB) != 0) {
         const int reason = errno;

@@ -27,10 +27,6 @@ RegistryError writeFailure(const std::filesystem::path& file, std::error_code co
     return RegistryError(Msg::FileCannotWrite, {file.string()}, systemReason(code));
 }
 
-std::error_code lastError() {
-    return {errno != 0 ? errno : EIO, std::generic_category()};
-}
-
 // Through a descriptor that never blocks: a FIFO in the settings file's place is refused.
 std::string readBytes(const std::filesystem::path& file) {
     try {
@@ -62,7 +58,7 @@ public:
             std::filesystem::create_directories(file.parent_path(), error);
         m_descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (m_descriptor < 0)
-            throw writeFailure(file, lastError());
+            throw writeFailure(file, lastSystemError());
         const auto deadline = std::chrono::steady_clock::now() + wait;
         while (::flock(m_descriptor, LOCK_EX | LOCK_NB) != 0) {
             const int reason = errno;
