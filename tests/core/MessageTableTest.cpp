@@ -59,6 +59,12 @@ TEST(MessageTable, ReplacementWithFewerLines) {
     EXPECT_EQ(table.text(43), "");
 }
 
+MessageTable tableOf(std::vector<std::string> lines) {
+    MessageTable table;
+    table.replaceAll(std::move(lines));
+    return table;
+}
+
 // A table in another language: the file messages and the kinds of what stands in a file's
 // place, in English.
 MessageTable englishTable() {
@@ -68,9 +74,7 @@ MessageTable englishTable() {
     lines[Msg::FileIsNoRegularFile] = "it is %1, not a regular file";
     lines[Msg::SettingsUnreadable] =
         "The settings in \"%1\" cannot be read (%2); the defaults apply and nothing will be saved.";
-    MessageTable table;
-    table.replaceAll(std::move(lines));
-    return table;
+    return tableOf(std::move(lines));
 }
 
 // A failure says itself in the table's language, in German in what() for the logs, from the
@@ -136,9 +140,7 @@ MessageTable shippedEnglishTable() {
             line.pop_back();
         lines.push_back(line);
     }
-    MessageTable table;
-    table.replaceAll(std::move(lines));
-    return table;
+    return tableOf(std::move(lines));
 }
 
 // The reasons a user meets read in the table's language, those that share a meaning share a
