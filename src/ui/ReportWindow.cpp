@@ -109,7 +109,7 @@ std::optional<QString> ReportWindow::saveTo(const std::filesystem::path& target)
     } catch (const FileSaveError& failure) {
         // The reason alone: the message names the file already.
         return qs(fillPlaceholders(m_messages.text(Msg::ReportSaveFailed),
-                                   {target.string(), failure.arguments().back()}));
+                                   {target.string(), failure.reasonText(m_messages)}));
     } catch (const std::exception& failure) {
         return qs(fillPlaceholders(m_messages.text(Msg::ReportSaveFailed),
                                    {target.string(), failure.what()}));

@@ -173,6 +173,8 @@ void HelpAndReportsTest::printedListingShowsInAReportWindowThatSaves() {
     const std::optional<QString> failure = report->saveTo(file("no-such-folder") / "copy.txt");
     QVERIFY(failure);
     QVERIFY2(failure->contains(u"konnte nicht gespeichert werden"_s), qPrintable(*failure));
+    QVERIFY2(failure->endsWith(u": die Datei oder der Ordner existiert nicht"_s),
+             qPrintable(*failure));
     QVERIFY(!std::filesystem::exists(file("no-such-folder")));
 
     // A second print renews the same window.

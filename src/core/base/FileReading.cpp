@@ -42,23 +42,15 @@ FileReadError::FileReadError(const std::filesystem::path& failedFile,
       reason(why->what()) {}
 
 FileReadError::FileReadError(const std::filesystem::path& failedFile, int kind)
-    : MessageError(Msg::FileCannotRead,
-                   {failedFile.string(), notARegularFileReason(MessageTable(), kind)}),
-      file(failedFile), reason(arguments()[1]), m_kindEntry(kind) {}
+    : FileReadError(failedFile, notARegularFileReason(kind)) {}
 
-std::string FileReadError::text(const MessageTable& messages) const {
-    if (m_kindEntry < 0)
-        return MessageError::text(messages);
-    return MessageError(entry(), {file.string(), notARegularFileReason(messages, m_kindEntry)})
-        .text(messages);
-}
-
-std::string notARegularFileReason(const MessageTable& messages, int kind) {
-    const MessageError kindText(kind, {});
+std::shared_ptr<const MessageError> notARegularFileReason(int kind) {
+    auto kindText = std::make_shared<MessageError>(kind, std::vector<std::string>{});
     // "no regular file" says it all on its own.
     if (kind == Msg::CliKindOther)
-        return kindText.text(messages);
-    return MessageError(Msg::FileIsNoRegularFile, {kindText.text(messages)}).text(messages);
+        return kindText;
+    return std::make_shared<MessageError>(Msg::FileIsNoRegularFile, std::vector<std::string>{},
+                                          std::move(kindText));
 }
 
 std::optional<int> notARegularFile(const std::filesystem::path& file) {

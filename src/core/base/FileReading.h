@@ -23,18 +23,16 @@ public:
     FileReadError(const std::filesystem::path& file, std::error_code code);
     // No regular file: `kindEntry` is the message that says what it is (Msg::CliKindFolder..).
     FileReadError(const std::filesystem::path& file, int kindEntry);
-    std::string text(const MessageTable& messages) const override;
 
     std::filesystem::path file;
     std::string reason; // in the built-in language when it is what stands there
 private:
     FileReadError(const std::filesystem::path& file, std::shared_ptr<const MessageError> reason);
-
-    int m_kindEntry = -1;
 };
 
-// Why a file is no regular file, in the language of `messages`: "it is a folder, ...".
-std::string notARegularFileReason(const MessageTable& messages, int kindEntry);
+// Why a file is no regular file ("it is a folder, not a regular file"), said in the language
+// of whoever says the failure that names it.
+std::shared_ptr<const MessageError> notARegularFileReason(int kindEntry);
 
 // What stands at `file` when it is no regular file, as the message that says it
 // (Msg::CliKindFolder, ...Fifo, ...Device, ...Socket, ...Other); nothing for a regular file,

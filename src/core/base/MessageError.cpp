@@ -46,6 +46,14 @@ std::string MessageError::text(const MessageTable& messages) const {
     return said(messages, m_entry, m_arguments);
 }
 
+std::string MessageError::reasonText(const MessageTable& messages) const {
+    if (m_cause)
+        return m_cause->reasonText(messages);
+    if (m_reason)
+        return m_reason->text(messages);
+    return m_arguments.empty() ? std::string() : m_arguments.back();
+}
+
 std::string failureText(const std::exception& failure, const MessageTable& messages) {
     if (const auto* told = dynamic_cast<const MessageError*>(&failure))
         return told->text(messages);

@@ -32,7 +32,10 @@ public:
 
     // The failure in the language of `messages`; from the built-in table when the language's
     // file is too short to hold the entry, so that a failure never goes unsaid.
-    virtual std::string text(const MessageTable& messages) const;
+    std::string text(const MessageTable& messages) const;
+    // What the failure names as its reason (after its colon) in the language of `messages`:
+    // the failure it names as its reason, else its last value.
+    std::string reasonText(const MessageTable& messages) const;
 
 private:
     int m_entry = -1;
