@@ -97,7 +97,8 @@ TEST_F(MaintenanceCliTest, ADamagedDrawFileIsReportedAndLeftAsItIs) {
              {"draws"}, enter, {"delete", "--date", "2015-10-07"}}) {
         const ProgramRun run = cli(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments.front();
-        EXPECT_NE(run.err.find("record 2 of"), std::string::npos) << run.err;
+        // No language files in the folder: the built-in German speaks.
+        EXPECT_NE(run.err.find("Datensatz 2 von \""), std::string::npos) << run.err;
     }
     EXPECT_EQ(folder.readBytes("Powerball.dat"), bytes);
 
@@ -108,7 +109,8 @@ TEST_F(MaintenanceCliTest, ADamagedDrawFileIsReportedAndLeftAsItIs) {
     folder.writeBytes("Powerball.dat", bytes);
     const ProgramRun run = cli(enter);
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.err.find("not a multiple of 32"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("ist 101 Bytes groß, kein Vielfaches von 32"), std::string::npos)
+        << run.err;
     EXPECT_EQ(folder.readBytes("Powerball.dat"), bytes);
 }
 

@@ -1,5 +1,6 @@
 #include "draws/DrawHistory.h"
 #include "draws/DrawFileError.h"
+#include "draws/DrawValidation.h"
 
 #include "TempFolder.h"
 
@@ -200,21 +201,36 @@ TEST_F(DrawHistoryTest, TrailingFragmentIsReadOverButNoWriterDropsIt) {
     EXPECT_EQ(folder.readBytes("Powerball.dat"), bytes);
 }
 
+// The record's position and its fault are said in the user's language (here the built-in
+// German), and in English words for logs and --json.
 TEST_F(DrawHistoryTest, AnInvalidRecordIsReportedWithItsPosition) {
+    const std::string lastDay = std::to_string(DrawCalendar::kLatestDate);
     struct Case {
         const char* what;
         std::function<void(DrawRecord&)> damage;
+        std::string german;
+        std::string english;
     };
     const std::vector<Case> cases{
-        {"NaN date", [](DrawRecord& r) { r.date = std::nan(""); }},
-        {"infinite date", [](DrawRecord& r) { r.date = INFINITY; }},
-        {"huge date", [](DrawRecord& r) { r.date = 1e308; }},
-        {"date 0", [](DrawRecord& r) { r.date = 0; }},
-        {"white 0", [](DrawRecord& r) { r.numbers[2] = 0; }},
-        {"white 255", [](DrawRecord& r) { r.numbers[4] = 255; }},
-        {"sixth slot", [](DrawRecord& r) { r.numbers[5] = 3; }},
-        {"Powerball 200", [](DrawRecord& r) { r.numbers[6] = 200; }},
-        {"Power Play 99", [](DrawRecord& r) { r.numbers[7] = 99; }},
+        {"NaN date", [](DrawRecord& r) { r.date = std::nan(""); },
+         "das Datum ist keine Tageszahl von 1 bis " + lastDay,
+         "the date is not a day number from 1 to " + lastDay},
+        {"infinite date", [](DrawRecord& r) { r.date = INFINITY; }, "das Datum ist keine Tageszahl",
+         "the date is not a day number"},
+        {"huge date", [](DrawRecord& r) { r.date = 1e308; }, "das Datum ist keine Tageszahl",
+         "the date is not a day number"},
+        {"date 0", [](DrawRecord& r) { r.date = 0; }, "das Datum ist keine Tageszahl",
+         "the date is not a day number"},
+        {"white 0", [](DrawRecord& r) { r.numbers[2] = 0; },
+         "die weiße Zahl 0 liegt außerhalb von 1..69", "the white number 0 lies outside 1..69"},
+        {"white 255", [](DrawRecord& r) { r.numbers[4] = 255; },
+         "die weiße Zahl 255 liegt außerhalb von 1..69", "the white number 255 lies outside 1..69"},
+        {"sixth slot", [](DrawRecord& r) { r.numbers[5] = 3; },
+         "das sechste Zahlenfeld enthält 3 statt 0", "the sixth number slot holds 3 instead of 0"},
+        {"Powerball 200", [](DrawRecord& r) { r.numbers[6] = 200; },
+         "der Powerball 200 liegt außerhalb von 1..42", "the Powerball 200 lies outside 1..42"},
+        {"Power Play 99", [](DrawRecord& r) { r.numbers[7] = 99; },
+         "das Power Play 99 liegt außerhalb von 0..11", "the Power Play 99 lies outside 0..11"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -225,9 +241,14 @@ TEST_F(DrawHistoryTest, AnInvalidRecordIsReportedWithItsPosition) {
             history().readAll();
             ADD_FAILURE() << "read as a draw";
         } catch (const DrawFileError& error) {
-            EXPECT_NE(std::string(error.what()).find("record 2 of"), std::string::npos)
-                << error.what();
+            EXPECT_EQ(error.entry(), Msg::DrawRecordUnusable);
+            const std::string told = error.what();
+            EXPECT_EQ(told.find("Datensatz 2 von \"" + folder.file("Powerball.dat").string() +
+                                "\" ist unbrauchbar: " + c.german),
+                      0u)
+                << told;
         }
+        EXPECT_EQ(DrawValidation::recordProblem(records[1]).value_or("").find(c.english), 0u);
         EXPECT_THROW(history().locateByDate(day("2015-10-10")), DrawFileError);
     }
 }

@@ -333,6 +333,14 @@ const std::vector<std::string>& MessageTable::builtIn() {
         "sie. Es wurde nichts geändert, bitte noch einmal versuchen.",            // 297
         "Die Ziehungen vom %1 können nicht vom Update-Server geladen werden: %2", // 298
         "er antwortete %1",                                                       // 299
+        "Datensatz %2 von \"%1\" ist unbrauchbar: %3",                            // 300
+        "das Datum ist keine Tageszahl von 1 bis %1",                             // 301
+        "die weiße Zahl %1 liegt außerhalb von %2..%3",                           // 302
+        "der Powerball %1 liegt außerhalb von %2..%3",                            // 303
+        "das Power Play %1 liegt außerhalb von %2..%3",                           // 304
+        "das sechste Zahlenfeld enthält %1 statt 0",                              // 305
+        "\"%1\" kann nicht geändert werden: die Datei ist %2 Bytes groß, kein Vielfaches von 32, "
+        "ihr letzter Datensatz ist also unvollständig; es wurde nichts geändert", // 306
     };
     return entries;
 }

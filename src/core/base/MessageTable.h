@@ -368,6 +368,15 @@ inline constexpr int DrawsBusy = 297;
 // A day the update server did not give (%1 the day, %2 why), and its answer (%1) (298, 299).
 inline constexpr int UpdateCannotFetch = 298;
 inline constexpr int UpdateServerAnswered = 299;
+// A draw file record that is no draw (%1 the file, %2 its position, %3 why), the faults it
+// can have (301..305), and a draw file whose last record is cut off (%1, %2 its size) (306).
+inline constexpr int DrawRecordUnusable = 300;
+inline constexpr int RecordDateInvalid = 301;
+inline constexpr int RecordWhiteOutside = 302;
+inline constexpr int RecordPowerballOutside = 303;
+inline constexpr int RecordPowerPlayOutside = 304;
+inline constexpr int RecordSixthSlot = 305;
+inline constexpr int DrawFileIncomplete = 306;
 } // namespace Msg
 
 } // namespace powerball

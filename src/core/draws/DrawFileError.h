@@ -2,6 +2,7 @@
 
 #include "base/MessageError.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -30,8 +31,16 @@ public:
 
     // A write, create or close of the file that failed, from errno as the failed call left it.
     static DrawFileError writeFailed(const std::filesystem::path& file);
+    // The record at `position` (from 1) is no draw, for the reason `fault` gives.
+    static DrawFileError unusableRecord(const std::filesystem::path& file, std::size_t position,
+                                        const MessageError& fault);
+    // The file's size of `size` bytes cuts its last record off, so no writer may touch it.
+    static DrawFileError incompleteLastRecord(const std::filesystem::path& file,
+                                              std::uintmax_t size);
 
 private:
+    DrawFileError(const std::filesystem::path& file, MessageError told);
+
     std::filesystem::path m_file;
 };
 

@@ -114,10 +114,7 @@ void refuseTrailingFragment(const std::filesystem::path& path) {
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
     if (!error && size % DrawRecord::kSize != 0)
-        throw DrawFileError(path, "change",
-                            "its size of " + std::to_string(size) +
-                                " bytes is not a multiple of 32, so its last record is "
-                                "incomplete; nothing was changed");
+        throw DrawFileError::incompleteLastRecord(path, size);
 }
 
 // Where a rewrite goes: a draw file that is a link (into a synced folder, say) is rewritten
@@ -179,9 +176,8 @@ std::vector<DrawRecord> DrawHistory::readAll() const {
             const std::size_t whole = pending / DrawRecord::kSize;
             for (std::size_t k = 0; k < whole; ++k) {
                 records.push_back(DrawRecord::decode(chunk.data() + k * DrawRecord::kSize));
-                if (const auto problem = DrawValidation::recordProblem(records.back()))
-                    throw DrawFileError(
-                        m_path, "use record " + std::to_string(records.size()) + " of", *problem);
+                if (const auto fault = DrawValidation::recordFault(records.back()))
+                    throw DrawFileError::unusableRecord(m_path, records.size(), *fault);
             }
             const std::size_t rest = pending - whole * DrawRecord::kSize;
             std::copy_n(chunk.data() + whole * DrawRecord::kSize, rest, chunk.data());

@@ -5,27 +5,62 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string_view>
 
 namespace powerball {
 
 namespace {
 
-std::optional<std::string> outside(const char* what, int value, int min, int max) {
+// The English words of the record faults; the message files hold them in every language.
+std::string inEnglish(const MessageError& fault) {
+    static const std::map<int, std::string_view> patterns{
+        {Msg::RecordDateInvalid, "the date is not a day number from 1 to %1"},
+        {Msg::RecordWhiteOutside, "the white number %1 lies outside %2..%3"},
+        {Msg::RecordPowerballOutside, "the Powerball %1 lies outside %2..%3"},
+        {Msg::RecordPowerPlayOutside, "the Power Play %1 lies outside %2..%3"},
+        {Msg::RecordSixthSlot, "the sixth number slot holds %1 instead of 0"},
+    };
+    return fillPlaceholders(patterns.at(fault.entry()), fault.arguments());
+}
+
+std::optional<MessageError> outside(int entry, int value, int min, int max) {
     if (value >= min && value <= max)
         return std::nullopt;
-    return std::string(what) + " " + std::to_string(value) + " lies outside " +
-           std::to_string(min) + ".." + std::to_string(max);
+    return MessageError(entry, {std::to_string(value), std::to_string(min), std::to_string(max)});
+}
+
+std::optional<MessageError> numbersFault(const DrawValidation::Numbers& numbers) {
+    using V = DrawValidation;
+    for (std::size_t k = 0; k < 5; ++k)
+        if (auto fault = outside(Msg::RecordWhiteOutside, numbers[k], V::kWhiteMin, V::kWhiteMax))
+            return fault;
+    if (numbers[5] != 0)
+        return MessageError(Msg::RecordSixthSlot, {std::to_string(numbers[5])});
+    if (auto fault =
+            outside(Msg::RecordPowerballOutside, numbers[6], V::kPowerballMin, V::kPowerballMax))
+        return fault;
+    return outside(Msg::RecordPowerPlayOutside, numbers[7], V::kPowerPlayMin, V::kPowerPlayMax);
+}
+
+std::optional<std::string> englishOf(const std::optional<MessageError>& fault) {
+    if (!fault)
+        return std::nullopt;
+    return inEnglish(*fault);
 }
 
 } // namespace
 
-std::optional<std::string> DrawValidation::recordProblem(const DrawRecord& record) {
+std::optional<MessageError> DrawValidation::recordFault(const DrawRecord& record) {
     // NaN fails every comparison, so the test is written to let only good dates through.
     if (!(std::isfinite(record.date) && record.date >= 1 &&
           record.date <= DrawCalendar::kLatestDate))
-        return "the date is not a day number from 1 to " +
-               std::to_string(DrawCalendar::kLatestDate);
-    return numbersProblem(record.numbers);
+        return MessageError(Msg::RecordDateInvalid, {std::to_string(DrawCalendar::kLatestDate)});
+    return numbersFault(record.numbers);
+}
+
+std::optional<std::string> DrawValidation::recordProblem(const DrawRecord& record) {
+    return englishOf(recordFault(record));
 }
 
 std::optional<std::string> DrawValidation::newDrawProblem(const DrawRecord& record) {
@@ -53,12 +88,12 @@ std::optional<std::string> DrawValidation::eraProblem(const DrawRecord& record) 
     const DrawEra& era = drawEraOn(day);
     const std::string when = " on " + DrawCalendar::isoDate(day);
     for (std::size_t k = 0; k < 5; ++k)
-        if (auto problem =
-                outside("the white number", record.numbers[k], kWhiteMin, era.highestWhite))
-            return *problem + when;
-    if (auto problem =
-            outside("the Powerball", record.numbers[6], kPowerballMin, era.highestPowerball))
-        return *problem + when;
+        if (auto fault =
+                outside(Msg::RecordWhiteOutside, record.numbers[k], kWhiteMin, era.highestWhite))
+            return inEnglish(*fault) + when;
+    if (auto fault = outside(Msg::RecordPowerballOutside, record.numbers[6], kPowerballMin,
+                             era.highestPowerball))
+        return inEnglish(*fault) + when;
     return std::nullopt;
 }
 
@@ -71,14 +106,7 @@ std::optional<std::string> DrawValidation::afterTodayProblem(const DrawRecord& r
 }
 
 std::optional<std::string> DrawValidation::numbersProblem(const Numbers& numbers) {
-    for (std::size_t k = 0; k < 5; ++k)
-        if (auto problem = outside("the white number", numbers[k], kWhiteMin, kWhiteMax))
-            return problem;
-    if (numbers[5] != 0)
-        return "the sixth number slot holds " + std::to_string(numbers[5]) + " instead of 0";
-    if (auto problem = outside("the Powerball", numbers[6], kPowerballMin, kPowerballMax))
-        return problem;
-    return outside("the Power Play", numbers[7], kPowerPlayMin, kPowerPlayMax);
+    return englishOf(numbersFault(numbers));
 }
 
 std::optional<std::string> DrawValidation::newNumbersProblem(const Numbers& numbers) {

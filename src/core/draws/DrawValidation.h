@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/DrawCalendar.h"
+#include "base/MessageError.h"
 #include "draws/DrawRecord.h"
 
 #include <optional>
@@ -21,7 +22,11 @@ public:
 
     // What makes a stored record unusable: a date that is no day number from 1 to the last
     // day held, or a number outside the ranges the draw file allows. Nothing when it is fine.
+    // In English words, for logs, the update server and --json output.
     static std::optional<std::string> recordProblem(const DrawRecord& record);
+    // The same fault as a message, for the window and the readable command line to say in
+    // the user's language.
+    static std::optional<MessageError> recordFault(const DrawRecord& record);
 
     // A new draw must also fall on a draw day of its time (Wednesday and Saturday, also
     // Monday from 23 August 2021), keep the number ranges of its time (DrawEras) and have

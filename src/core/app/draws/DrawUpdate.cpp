@@ -48,10 +48,11 @@ private:
 };
 
 // The day after which the walk starts: the newest stored draw, or the pickers' minimum date
-// for an empty file. A date that no calendar holds means the file is damaged.
-DayNumber newestStoredDay(const DrawRecord& last, const std::filesystem::path& file) {
+// for an empty file. A date that no calendar holds means the file is damaged at `position`.
+DayNumber newestStoredDay(const DrawRecord& last, int position, const std::filesystem::path& file) {
     if (!std::isfinite(last.date) || last.date > DrawCalendar::kLatestDate)
-        throw DrawFileError(file, "read the date of the newest draw", "it is not a valid date");
+        throw DrawFileError::unusableRecord(file, static_cast<std::size_t>(position),
+                                            *DrawValidation::recordFault(last));
     if (last.date < DrawCalendar::kMinimumDate)
         return DrawCalendar::kMinimumDate;
     return DrawCalendar::roundToDay(last.date);
@@ -201,7 +202,8 @@ public:
     // starts on the draw day after the newest stored draw not after today and ends after
     // today.
     void run() {
-        DayNumber day = DrawCalendar::nextDrawDay(newestStoredDay(m_newest, m_history.path()));
+        DayNumber day =
+            DrawCalendar::nextDrawDay(newestStoredDay(m_newest, m_index + 1, m_history.path()));
         m_state.selectedDate = day;
         m_state.scanFromDate = day;
         while (day <= m_today) {
