@@ -41,7 +41,8 @@ std::string said(const AppState& state, int entry, const std::vector<std::string
 
 std::string failure(const AppState& state, int entry, const std::vector<std::string>& arguments) {
     const std::string& pattern = state.messages.text(entry);
-    return fillPlaceholders(pattern.empty() ? MessageTable().text(entry) : pattern, arguments);
+    return fillPlaceholders(pattern.empty() ? MessageTable::builtInText(entry) : pattern,
+                            arguments);
 }
 
 std::string beforeEarliestDate(const AppState& state, const std::string& option) {

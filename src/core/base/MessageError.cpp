@@ -7,13 +7,19 @@ namespace {
 std::string said(const MessageTable& messages, int entry,
                  const std::vector<std::string>& arguments) {
     const std::string& pattern = messages.text(entry);
-    return fillPlaceholders(pattern.empty() ? MessageTable().text(entry) : pattern, arguments);
+    return fillPlaceholders(pattern.empty() ? MessageTable::builtInText(entry) : pattern,
+                            arguments);
+}
+
+// what(): the built-in German, read in place (a failure can come once per line of a file).
+std::string inBuiltIn(int entry, const std::vector<std::string>& arguments) {
+    return fillPlaceholders(MessageTable::builtInText(entry), arguments);
 }
 
 } // namespace
 
 MessageError::MessageError(int entry, std::vector<std::string> arguments)
-    : std::runtime_error(said(MessageTable(), entry, arguments)), m_entry(entry),
+    : std::runtime_error(inBuiltIn(entry, arguments)), m_entry(entry),
       m_arguments(std::move(arguments)) {}
 
 MessageError::MessageError(const std::string& words) : std::runtime_error(words) {}
@@ -33,8 +39,8 @@ std::vector<std::string> withReason(std::vector<std::string> arguments, std::str
 
 MessageError::MessageError(int entry, std::vector<std::string> arguments,
                            std::shared_ptr<const MessageError> reason)
-    : std::runtime_error(said(MessageTable(), entry, withReason(arguments, reason->what()))),
-      m_entry(entry), m_arguments(std::move(arguments)), m_reason(std::move(reason)) {}
+    : std::runtime_error(inBuiltIn(entry, withReason(arguments, reason->what()))), m_entry(entry),
+      m_arguments(std::move(arguments)), m_reason(std::move(reason)) {}
 
 std::string MessageError::text(const MessageTable& messages) const {
     if (m_cause)

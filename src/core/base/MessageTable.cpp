@@ -363,11 +363,23 @@ std::string fillPlaceholders(std::string_view pattern, const std::vector<std::st
 
 MessageTable::MessageTable() : m_entries(builtIn()) {}
 
-const std::string& MessageTable::text(int index) const {
+namespace {
+
+const std::string& entryOf(const std::vector<std::string>& entries, int index) {
     static const std::string empty;
-    if (index < 0 || index >= size())
+    if (index < 0 || static_cast<std::size_t>(index) >= entries.size())
         return empty;
-    return m_entries[static_cast<std::size_t>(index)];
+    return entries[static_cast<std::size_t>(index)];
+}
+
+} // namespace
+
+const std::string& MessageTable::text(int index) const {
+    return entryOf(m_entries, index);
+}
+
+const std::string& MessageTable::builtInText(int index) {
+    return entryOf(builtIn(), index);
 }
 
 void MessageTable::replaceAll(std::vector<std::string> lines) {

@@ -18,6 +18,8 @@ public:
     int size() const { return static_cast<int>(m_entries.size()); }
 
     static const std::vector<std::string>& builtIn();
+    // One entry of the built-in table, without a copy of the table; empty beyond its end.
+    static const std::string& builtInText(int index);
 
     // The language the texts are in, as the value "Sprache": German (1) as built.
     int language() const { return m_language; }
