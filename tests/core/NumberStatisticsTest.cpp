@@ -57,7 +57,7 @@ TEST_F(NumberStatisticsTest, FrequencyCountsAndCaption) {
     EXPECT_EQ(state.chart.caption(), "Wie oft wurden die einzelnen Sternenzahlen gezogen?");
 }
 
-TEST_F(NumberStatisticsTest, WhiteChartsMarkThePrimesUpTo47) {
+TEST_F(NumberStatisticsTest, WhiteChartsMarkEveryPrimeUpTo69) {
     useDraws({draw("2015-10-07", {1, 2, 3, 4, 5}, 7)});
     setWindow("2015-10-01", "2015-10-10");
     for (auto* show : {showNumberFrequency, showOverdueNumbers}) {
@@ -65,8 +65,11 @@ TEST_F(NumberStatisticsTest, WhiteChartsMarkThePrimesUpTo47) {
         for (const ChartBar& bar : state.chart.bars())
             EXPECT_EQ(bar.color, whiteNumberBarColor(bar.x)) << bar.x;
         EXPECT_EQ(state.chart.bars()[46].color, BarColors::Red);   // 47
-        EXPECT_EQ(state.chart.bars()[52].color, BarColors::Green); // 53
-        EXPECT_EQ(state.chart.bars()[66].color, BarColors::Green); // 67
+        for (int prime : {53, 59, 61, 67})
+            EXPECT_EQ(state.chart.bars()[static_cast<std::size_t>(prime - 1)].color,
+                      BarColors::Red)
+                << prime;
+        EXPECT_EQ(state.chart.bars()[68].color, BarColors::Green); // 69 = 3 * 23
     }
     for (auto* show : {showPowerballFrequency, showOverduePowerballs}) {
         show(state);

@@ -66,13 +66,16 @@ TEST(StatisticChart, StartingAStatisticClearsTheBarsAndShowsOnlyItsSeries) {
     EXPECT_EQ(chart.caption(), "old caption"); // each statistic sets its own caption
 }
 
-TEST(BarColor, OnlyThePrimesUpTo47AreRed) {
-    const std::vector<int> red{2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47};
+// 53, 59, 61 and 67 are primes like the others.
+TEST(BarColor, EveryPrimeUpTo69IsRed) {
+    const std::vector<int> red{2,  3,  5,  7,  11, 13, 17, 19, 23, 29,
+                               31, 37, 41, 43, 47, 53, 59, 61, 67};
     for (int n = 0; n <= 70; ++n) {
         const bool isRed = std::find(red.begin(), red.end(), n) != red.end();
-        EXPECT_EQ(isMarkedPrime(n), isRed) << n;
+        EXPECT_EQ(isPrime(n), isRed) << n;
         EXPECT_EQ(whiteNumberBarColor(n), isRed ? BarColors::Red : BarColors::Green) << n;
     }
+    EXPECT_TRUE(std::equal(kPrimes.begin(), kPrimes.end(), red.begin(), red.end()));
 }
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {
