@@ -158,6 +158,7 @@ TEST_F(LanguageChoiceTest, TextsMadeFromMessagesAreSaidAgain) {
     english[Msg::NumberDistribution] = "Number frequency";
     english[Msg::Draws] = "Draws";
     english[Msg::CrossSum] = "Sum";
+    english[Msg::AverageCrossSum] = "Average sum";
     english[Msg::OverdueCaption] = "Overdue";
     writeLanguage("Power_en.txt", {"", ""}, english);
 
@@ -171,10 +172,11 @@ TEST_F(LanguageChoiceTest, TextsMadeFromMessagesAreSaidAgain) {
     state.chart.setCaption([](const MessageTable& m) { return frequencyCaption(m, 12, 140); },
                            state.messages);
     state.showPanelCrossSum(state.messages, 101);
-    EXPECT_EQ(state.chart.caption(), "Zahlenverteilung     Ziehungen: 12    Quersumme: 140");
+    EXPECT_EQ(state.chart.caption(),
+              "Zahlenverteilung     Ziehungen: 12    mittlere Quersumme: 140");
     EXPECT_EQ(state.panelCrossSumText, "Quersumme: 101");
     ASSERT_TRUE(loadLanguage(state, 2));
-    EXPECT_EQ(state.chart.caption(), "Number frequency     Draws: 12    Sum: 140");
+    EXPECT_EQ(state.chart.caption(), "Number frequency     Draws: 12    Average sum: 140");
     EXPECT_EQ(state.panelCrossSumText, "Sum: 101");
 
     state.chart.setCaption(messageText(Msg::OverdueCaption), MessageTable());
@@ -323,8 +325,10 @@ std::vector<int> numbersIn(const std::string& text) {
 TEST(LanguageFiles, ThePrimeFilterHintListsEveryPrimeItCounts) {
     const std::vector<int> primes(kPrimes.begin(), kPrimes.end());
     EXPECT_EQ(numbersIn(std::string(CalculationSettings::hint("CheckBox22"))), primes);
-    const std::filesystem::path land = std::filesystem::path(POWERBALL_SOURCE_DIR) / "data" / "Land";
-    const std::vector<std::string> index = LanguageFiles::readLines(land / "powerball.txt", 1u << 16).lines;
+    const std::filesystem::path land =
+        std::filesystem::path(POWERBALL_SOURCE_DIR) / "data" / "Land";
+    const std::vector<std::string> index =
+        LanguageFiles::readLines(land / "powerball.txt", 1u << 16).lines;
     const auto control = std::find(index.begin(), index.end(), "CheckBox22");
     ASSERT_NE(control, index.end());
     const auto record = static_cast<std::size_t>(control - index.begin()) / 5;
