@@ -86,6 +86,20 @@ TEST_F(MaintenanceCliTest, WrongArgumentsChangeNothing) {
     EXPECT_EQ(folder.readBytes("Powerball.dat"), before);
 }
 
+// A stored record that no draw of its day can have is no draw: `check` used to count five
+// hits and a prize of $1,000,000 against 5 5 5 5 5, Powerball 40, Power Play 11.
+TEST_F(MaintenanceCliTest, ARecordThatBreaksTheRuleOfItsDayIsNoDraw) {
+    auto records = threeOctoberDraws();
+    records.push_back(draw("2015-10-17", {5, 5, 5, 5, 5}, 40, 11));
+    writeDrawFile(folder, records);
+    const ProgramRun run = cli({"check", "--date", "2015-10-17", "--row", "5,6,7,8,9,10,"});
+    EXPECT_EQ(run.exitCode, 2) << run.out;
+    EXPECT_NE(run.err.find("Datensatz 4 von \""), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("die weiße Zahl 5 steht zweimal in der Ziehung"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.out.find("1000000"), std::string::npos) << run.out;
+}
+
 TEST_F(MaintenanceCliTest, ADamagedDrawFileIsReportedAndLeftAsItIs) {
     auto records = threeOctoberDraws();
     records[1].date = std::nan("");
