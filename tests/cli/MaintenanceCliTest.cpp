@@ -43,12 +43,24 @@ TEST_F(MaintenanceCliTest, EnterStoresSortedAndShowsTheOpenedDraw) {
 
     // A stored date is replaced, and then shown.
     run =
-        cli({"enter", "--date", "2015-10-10", "--white", "1,2,3,4,69", "--pb", "1", "--pp", "11"});
+        cli({"enter", "--date", "2015-10-10", "--white", "1,2,3,4,69", "--pb", "1", "--pp", "10"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     result = json::parse(run.out);
     EXPECT_EQ(result["stored"]["index"], 1);
     EXPECT_EQ(result["current_draw"]["white"], json::parse("[1,2,3,4,69]"));
     EXPECT_EQ(recordCount(), 4u);
+}
+
+// A Power Play the game never had is no draw: refused, nothing stored.
+TEST_F(MaintenanceCliTest, EnterRefusesAPowerPlayTheDayDidNotHave) {
+    const auto before = folder.readBytes("Powerball.dat");
+    const ProgramRun run =
+        cli({"enter", "--date", "2015-10-17", "--white", "1,2,3,4,5", "--pb", "1", "--pp", "11"});
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.err.find("the Power Play on 2015-10-17 is one of 0, 2, 3, 4, 5, 10, not 11"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(folder.readBytes("Powerball.dat"), before);
 }
 
 TEST_F(MaintenanceCliTest, DeleteRemovesTheDrawOfTheDateOnly) {
