@@ -61,21 +61,25 @@ std::string colorText(BarColor color) {
     return text;
 }
 
+// "axis" is the value axis as the window shows it (from 0); "values" the range of the
+// values, which the generator's bands are taken from.
 Json chartJson(const StatisticChart& chart) {
-    const AxisRange range = chart.valueRange();
+    const AxisRange shown = chart.shownRange();
+    const AxisRange values = chart.valueRange();
     Json bars = Json::array();
     for (const ChartBar& bar : chart.bars())
         bars.push_back({{"x", bar.x}, {"value", bar.value}, {"color", colorText(bar.color)}});
     return {
         {"caption", chart.caption()},
         {"axis",
-         {{"automatic", chart.automaticRange()}, {"min", range.minimum}, {"max", range.maximum}}},
+         {{"automatic", chart.automaticRange()}, {"min", shown.minimum}, {"max", shown.maximum}}},
+        {"values", {{"min", values.minimum}, {"max", values.maximum}}},
         {"bars", bars}};
 }
 
 void printChart(const AppState& state, std::ostream& out) {
     const StatisticChart& chart = state.chart;
-    const AxisRange range = chart.valueRange();
+    const AxisRange range = chart.shownRange();
     const TextFormat format = state.textFormat();
     out << said(state, Msg::CliChartCaption, {chart.caption()}) << '\n'
         << said(state, chart.automaticRange() ? Msg::CliAxisAutomatic : Msg::CliAxisFixed,

@@ -43,11 +43,17 @@ struct TipFileArguments {
 
 int saveTipFile(const CliOptions& options, const TipFileArguments& arguments, std::ostream& out) {
     CliSession session(options);
-    saveTipsTo(session.state, arguments.file);
-    if (options.json)
-        out << Json{{"tip_file", arguments.file.string()}}.dump() << '\n';
-    else
+    const std::vector<int> noPlays = saveTipsTo(session.state, arguments.file);
+    if (options.json) {
+        Json rows = Json::array();
+        for (int row : noPlays)
+            rows.push_back(row + 1);
+        out << Json{{"tip_file", arguments.file.string()}, {"invalid_rows", rows}}.dump() << '\n';
+    } else if (!noPlays.empty()) {
+        out << savedNoPlaysNote(session.state.messages, arguments.file, noPlays) << '\n';
+    } else {
         out << said(session.state, Msg::CliTipsSaved, {arguments.file.string()}) << '\n';
+    }
     return 0;
 }
 

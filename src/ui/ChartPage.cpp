@@ -181,7 +181,7 @@ ChartPicture ChartPage::pictureOf(const StatisticChart& chart) const {
     // Axis titles are read as rich text: the caption keeps its spaces and is never markup.
     picture.numberTitle = qs(chart.caption()).toHtmlEscaped().replace(u' ', u"&nbsp;"_s);
 
-    // Room below the smallest value, so that the rarest number has its bar too.
+    // The axis starts at 0: a bar's length is its value.
     const AxisRange range = chart.shownRange();
     picture.minimum = range.minimum;
     picture.maximum = std::max(range.maximum, range.minimum + 1);

@@ -43,12 +43,24 @@ TEST_F(MaintenanceCliTest, EnterStoresSortedAndShowsTheOpenedDraw) {
 
     // A stored date is replaced, and then shown.
     run =
-        cli({"enter", "--date", "2015-10-10", "--white", "1,2,3,4,69", "--pb", "1", "--pp", "11"});
+        cli({"enter", "--date", "2015-10-10", "--white", "1,2,3,4,69", "--pb", "1", "--pp", "10"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     result = json::parse(run.out);
     EXPECT_EQ(result["stored"]["index"], 1);
     EXPECT_EQ(result["current_draw"]["white"], json::parse("[1,2,3,4,69]"));
     EXPECT_EQ(recordCount(), 4u);
+}
+
+// A Power Play the game never had is no draw: refused, nothing stored.
+TEST_F(MaintenanceCliTest, EnterRefusesAPowerPlayTheDayDidNotHave) {
+    const auto before = folder.readBytes("Powerball.dat");
+    const ProgramRun run =
+        cli({"enter", "--date", "2015-10-17", "--white", "1,2,3,4,5", "--pb", "1", "--pp", "11"});
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.err.find("the Power Play on 2015-10-17 is one of 0, 2, 3, 4, 5, 10, not 11"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(folder.readBytes("Powerball.dat"), before);
 }
 
 TEST_F(MaintenanceCliTest, DeleteRemovesTheDrawOfTheDateOnly) {
@@ -84,6 +96,20 @@ TEST_F(MaintenanceCliTest, WrongArgumentsChangeNothing) {
         EXPECT_EQ(cli(arguments).exitCode, 1);
     }
     EXPECT_EQ(folder.readBytes("Powerball.dat"), before);
+}
+
+// A stored record that no draw of its day can have is no draw: `check` used to count five
+// hits and a prize of $1,000,000 against 5 5 5 5 5, Powerball 40, Power Play 11.
+TEST_F(MaintenanceCliTest, ARecordThatBreaksTheRuleOfItsDayIsNoDraw) {
+    auto records = threeOctoberDraws();
+    records.push_back(draw("2015-10-17", {5, 5, 5, 5, 5}, 40, 11));
+    writeDrawFile(folder, records);
+    const ProgramRun run = cli({"check", "--date", "2015-10-17", "--row", "5,6,7,8,9,10,"});
+    EXPECT_EQ(run.exitCode, 2) << run.out;
+    EXPECT_NE(run.err.find("Datensatz 4 von \""), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("die weiße Zahl 5 steht zweimal in der Ziehung"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.out.find("1000000"), std::string::npos) << run.out;
 }
 
 TEST_F(MaintenanceCliTest, ADamagedDrawFileIsReportedAndLeftAsItIs) {

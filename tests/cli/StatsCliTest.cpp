@@ -37,7 +37,7 @@ protected:
 
 TEST_F(StatsCliTest, FrequencyChartAsJson) {
     const json result = chart({"frequency", "--start", "2015-10-07", "--selected", "2015-10-12"});
-    EXPECT_EQ(result["caption"], "Zahlenverteilung     Ziehungen: 2    Quersumme: 82");
+    EXPECT_EQ(result["caption"], "Zahlenverteilung     Ziehungen: 2    mittlere Quersumme: 82");
     EXPECT_EQ(result["axis"], json::parse(R"({"automatic": false, "min": 0, "max": 1})"));
     ASSERT_EQ(result["bars"].size(), 69u);
     EXPECT_EQ(result["bars"][0], json::parse(R"({"x": 1, "value": 1, "color": "#008000"})"));
@@ -54,15 +54,17 @@ TEST_F(StatsCliTest, EveryKind) {
         bool automatic;
     };
     const Case cases[] = {
-        {"frequency", 69, "Zahlenverteilung     Ziehungen: 3    Quersumme: 111", false},
+        {"frequency", 69, "Zahlenverteilung     Ziehungen: 3    mittlere Quersumme: 111", false},
         {"overdue", 69,
          "Welche Zahl ist überfällig, wurde als seit wievielen Ziehungen nicht gezogen?", false},
         {"powerball", 26, "Wie oft wurden die einzelnen Sternenzahlen gezogen?", false},
         {"powerball-overdue", 26, "Welche Powerballzahl wurde am längsten nicht gezogen?", false},
-        {"pairs", 68, "Ziehungen: 2   Paare gefunden:3", false},
-        {"triples", 67, "Ziehungen: 2   Dreier gefunden:2", false},
-        {"quads", 69, "Ziehungen: 2   Vierer gefunden:1", true},
-        {"cross-sums", 19, "Quersummenverteilung     Ziehungen: 2    Quersumme: 159", true},
+        // Every chart counts the draw of the start day, as the frequency does.
+        {"pairs", 68, "Ziehungen: 3   Paare gefunden:7", false},
+        {"triples", 67, "Ziehungen: 3   Dreier gefunden:5", false},
+        {"quads", 69, "Ziehungen: 3   Vierer gefunden:3", true},
+        {"cross-sums", 154, "Quersummenverteilung     Ziehungen: 3    mittlere Quersumme: 111",
+         true},
     };
     for (const Case& c : cases) {
         const json result = chart({c.kind, "--start", "2015-10-07", "--selected", "2015-10-14"});
@@ -70,6 +72,14 @@ TEST_F(StatsCliTest, EveryKind) {
         EXPECT_EQ(result["caption"], c.caption) << c.kind;
         EXPECT_EQ(result["axis"]["automatic"], c.automatic) << c.kind;
     }
+}
+
+// The axis the window shows starts at 0; the range of the values, which the generator's
+// bands come from, stays beside it.
+TEST_F(StatsCliTest, TheAxisStartsAtZeroBesideTheRangeOfTheValues) {
+    const json result = chart({"overdue", "--start", "2015-10-07", "--selected", "2015-10-14"});
+    EXPECT_EQ(result["axis"], json::parse(R"({"automatic": false, "min": 0, "max": 4})"));
+    EXPECT_EQ(result["values"], json::parse(R"({"min": 1, "max": 4})"));
 }
 
 TEST_F(StatsCliTest, TipDistributionTakesRows) {

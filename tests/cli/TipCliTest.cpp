@@ -167,6 +167,22 @@ TEST_F(TipCliTest, TipFilesRoundTripThroughTheSettings) {
     }
 }
 
+// Rows that are no play are saved as typed; the save names them.
+TEST_F(TipCliTest, SaveNamesTheRowsThatAreNoPlays) {
+    storeSheet({"3,17,22,45,61,9,", "70,5,5,0,99,27,", "1,2,3,4,5,6,"});
+    const json saved = cliJson({"tips", "save", folder.file("out.vlt").string()});
+    EXPECT_EQ(saved["invalid_rows"], json::parse("[2]"));
+    EXPECT_EQ(readText(folder.file("out.vlt")),
+              "3,17,22,45,61,9,\r\n70,5,5,0,99,27,\r\n1,2,3,4,5,6,\r\n");
+    const ProgramRun run = cli({"tips", "save", folder.file("out.vlt").string()}, false);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("Keine gültigen Tipps: 2"), std::string::npos) << run.out;
+
+    storeSheet({"3,17,22,45,61,9,"});
+    EXPECT_EQ(cliJson({"tips", "save", folder.file("out.vlt").string()})["invalid_rows"],
+              json::array());
+}
+
 TEST_F(TipCliTest, LoadPrintsTheCheckAsCheckDoes) {
     writeText(folder.file("in.vlt"), "40,7,33,2,19,12,\r\n");
     const ProgramRun load =

@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         std::ofstream csv(folder.file("old-draws.csv"));
         for (int k = 0; k < 40; ++k)
-            csv << DrawCalendar::isoDate(day("2014-01-01") + 7 * k) << ",1,2,3,4,5,6,2\n";
+            csv << DrawCalendar::isoDate(day("2014-01-01") + 7 * k) << ",1,2,3,4,5,6,0\n";
     }
     std::vector<std::string> cli(const std::vector<std::string>& more) const {
         std::vector<std::string> arguments{"--folder", folder.path().string(), "--today",

@@ -249,10 +249,15 @@ TEST_F(AcceptanceFiltersTest, EachTestWithItsEdges) {
          {},
          tip({14, 20, 30, 40, 50}, 1),
          Filter::RecentWin},
-        {"primes above 47 do not count",
+        {"primes above 47 count like the others",
          on([](auto& o) { o.minPrimesOn = true; }),
          {},
-         tip({1, 9, 53, 59, 61}, 1),
+         tip({1, 9, 53, 60, 61}, 1),
+         Filter::Accepted},
+        {"one prime is not enough for two",
+         on([](auto& o) { o.minPrimesOn = true; }),
+         {},
+         tip({1, 9, 49, 60, 67}, 1),
          Filter::Primes},
         {"a prime Powerball counts",
          on([](auto& o) { o.minPrimesOn = true; }),
@@ -262,7 +267,8 @@ TEST_F(AcceptanceFiltersTest, EachTestWithItsEdges) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(run(c), c.expected) << c.name;
-    EXPECT_EQ(AcceptanceFilters::primeCount(tip({53, 59, 61, 67, 69}, 1)), 0);
+    EXPECT_EQ(AcceptanceFilters::primeCount(tip({53, 59, 61, 67, 69}, 1)), 4);
+    EXPECT_EQ(AcceptanceFilters::primeCount(tip({1, 9, 49, 65, 69}, 26)), 0);
     EXPECT_EQ(AcceptanceFilters::primeCount(tip({2, 3, 5, 7, 47}, 11)), 6);
 }
 

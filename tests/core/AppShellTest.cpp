@@ -37,7 +37,8 @@ TEST(AppShell, StartUpAndFirstActivationShowTheNewestDraw) {
     EXPECT_EQ(state.panelCrossSumText, "Quersumme: 214");
     // Activation ends with the frequency chart of both draws (average 114.5 to even).
     EXPECT_EQ(state.chart.barCount(), 69);
-    EXPECT_EQ(state.chart.caption(), "Zahlenverteilung     Ziehungen: 2    Quersumme: 114");
+    EXPECT_EQ(state.chart.caption(),
+              "Zahlenverteilung     Ziehungen: 2    mittlere Quersumme: 114");
     EXPECT_EQ(state.pageInFront, Page::TipOverview);
 }
 

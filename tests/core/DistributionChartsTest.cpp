@@ -25,21 +25,24 @@ TEST_F(DistributionChartsTest, CrossSumsSpanTheSumsThatOccurred) {
     EXPECT_TRUE(state.chart.automaticRange());
     EXPECT_EQ(state.chart.valueRange(), (AxisRange{0, 1}));
     // 82.5 rounds to the even neighbour.
-    EXPECT_EQ(state.chart.caption(), "Quersummenverteilung     Ziehungen: 2    Quersumme: 82");
+    EXPECT_EQ(state.chart.caption(),
+              "Quersummenverteilung     Ziehungen: 2    mittlere Quersumme: 82");
 }
 
-TEST_F(DistributionChartsTest, CrossSumWindowLeavesOutTheStartDay) {
-    useDraws({draw("2015-10-07", {1, 2, 3, 4, 5}, 1), draw("2015-10-10", {10, 20, 30, 40, 50}, 1)});
-    setWindow("2015-10-07", "2015-10-10");
+TEST_F(DistributionChartsTest, CrossSumWindowCountsTheStartDay) {
+    useDraws({draw("2015-10-07", {1, 2, 3, 4, 5}, 1), draw("2015-10-10", {10, 20, 30, 40, 50}, 1),
+              draw("2015-10-14", {11, 21, 31, 41, 51}, 1)});
+    setWindow("2015-10-10", "2015-10-14");
     showCrossSums(state);
-    ASSERT_EQ(state.chart.barCount(), 1);
+    ASSERT_EQ(state.chart.barCount(), 6);
     EXPECT_EQ(state.chart.bars().front().x, 150);
+    EXPECT_EQ(state.chart.bars().back().x, 155);
     EXPECT_EQ(state.scanFromDate, state.startDate);
 }
 
 TEST_F(DistributionChartsTest, EmptyWindowShowsNoBarsAndKeepsTheCaption) {
     useDraws({draw("2015-10-07", {1, 2, 3, 4, 5}, 1)});
-    setWindow("2015-10-07", "2015-10-31");
+    setWindow("2015-10-08", "2015-10-31");
     state.chart.setCaption("before");
     state.chart.addBar(1, 1);
     showCrossSums(state);

@@ -222,15 +222,63 @@ TEST_F(DrawHistoryTest, AnInvalidRecordIsReportedWithItsPosition) {
         {"date 0", [](DrawRecord& r) { r.date = 0; }, "das Datum ist keine Tageszahl",
          "the date is not a day number"},
         {"white 0", [](DrawRecord& r) { r.numbers[2] = 0; },
-         "die weiße Zahl 0 liegt außerhalb von 1..69", "the white number 0 lies outside 1..69"},
+         "die weiße Zahl 0 liegt am 2015-10-10 außerhalb von 1..69",
+         "the white number 0 lies outside 1..69 on 2015-10-10"},
         {"white 255", [](DrawRecord& r) { r.numbers[4] = 255; },
-         "die weiße Zahl 255 liegt außerhalb von 1..69", "the white number 255 lies outside 1..69"},
+         "die weiße Zahl 255 liegt am 2015-10-10 außerhalb von 1..69",
+         "the white number 255 lies outside 1..69 on 2015-10-10"},
         {"sixth slot", [](DrawRecord& r) { r.numbers[5] = 3; },
          "das sechste Zahlenfeld enthält 3 statt 0", "the sixth number slot holds 3 instead of 0"},
         {"Powerball 200", [](DrawRecord& r) { r.numbers[6] = 200; },
-         "der Powerball 200 liegt außerhalb von 1..42", "the Powerball 200 lies outside 1..42"},
+         "der Powerball 200 liegt am 2015-10-10 außerhalb von 1..26",
+         "the Powerball 200 lies outside 1..26 on 2015-10-10"},
         {"Power Play 99", [](DrawRecord& r) { r.numbers[7] = 99; },
-         "das Power Play 99 liegt außerhalb von 0..11", "the Power Play 99 lies outside 0..11"},
+         "das Power Play am 2015-10-10 ist eines von 0, 2, 3, 4, 5, 10, nicht 99",
+         "the Power Play on 2015-10-10 is one of 0, 2, 3, 4, 5, 10, not 99"},
+        // The rule of the record's own day: what no draw of that day can have.
+        {"five times the 5",
+         [](DrawRecord& r) {
+             r.setNumbers({5, 5, 5, 5, 5}, 40, 11);
+         },
+         "die weiße Zahl 5 steht zweimal in der Ziehung", "the white number 5 appears twice"},
+        {"a white number twice",
+         [](DrawRecord& r) {
+             r.setNumbers({7, 19, 33, 7, 60}, 12, 3);
+         },
+         "die weiße Zahl 7 steht zweimal in der Ziehung", "the white number 7 appears twice"},
+        {"Powerball 40 of an older drum", [](DrawRecord& r) { r.numbers[6] = 40; },
+         "der Powerball 40 liegt am 2015-10-10 außerhalb von 1..26",
+         "the Powerball 40 lies outside 1..26 on 2015-10-10"},
+        {"Power Play 11", [](DrawRecord& r) { r.numbers[7] = 11; },
+         "das Power Play am 2015-10-10 ist eines von 0, 2, 3, 4, 5, 10, nicht 11",
+         "the Power Play on 2015-10-10 is one of 0, 2, 3, 4, 5, 10, not 11"},
+        {"Power Play 1 after 2002", [](DrawRecord& r) { r.numbers[7] = 1; },
+         "das Power Play am 2015-10-10 ist eines von 0, 2, 3, 4, 5, 10, nicht 1",
+         "the Power Play on 2015-10-10 is one of 0, 2, 3, 4, 5, 10, not 1"},
+        {"white 50 in 1999",
+         [](DrawRecord& r) {
+             r = draw("1999-03-03", {1, 2, 3, 4, 50}, 6, 0);
+         },
+         "die weiße Zahl 50 liegt am 1999-03-03 außerhalb von 1..49",
+         "the white number 50 lies outside 1..49 on 1999-03-03"},
+        {"Powerball 40 in 2010",
+         [](DrawRecord& r) {
+             r = draw("2010-03-03", {1, 2, 3, 4, 59}, 40, 2);
+         },
+         "der Powerball 40 liegt am 2010-03-03 außerhalb von 1..39",
+         "the Powerball 40 lies outside 1..39 on 2010-03-03"},
+        {"a Power Play before there was one",
+         [](DrawRecord& r) {
+             r = draw("2000-03-01", {1, 2, 3, 4, 5}, 6, 2);
+         },
+         "das Power Play am 2000-03-01 ist eines von 0, nicht 2",
+         "the Power Play on 2000-03-01 is one of 0, not 2"},
+        {"a multiplier while Power Play paid fixed prizes",
+         [](DrawRecord& r) {
+             r = draw("2013-03-02", {1, 2, 3, 4, 5}, 6, 3);
+         },
+         "das Power Play am 2013-03-02 ist eines von 0, nicht 3",
+         "the Power Play on 2013-03-02 is one of 0, not 3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -177,12 +177,12 @@ TEST(DrawImport, OwnFormReadLenientlyListsItsBadLines) {
 }
 
 // A last line without its line end may be half written when the file changed while it was
-// read (here "...,6,1" of a line that will say "...,6,10"): it is reported, not stored. When
-// nothing wrote meanwhile, the file ends there by design and the line counts. Before, the
-// half line was stored as a draw.
+// read (here "...,6,1" of a line still being written; a Power Play of 1 is a draw of 2001):
+// it is reported, not stored. When nothing wrote meanwhile, the file ends there by design and
+// the line counts. Before, the half line was stored as a draw.
 TEST(DrawImport, ALastLineWithoutEndCountsOnlyWhenTheFileStayedTheSame) {
-    const std::string text = "2015-10-07,1,2,3,4,5,6,2\n"
-                             "2015-10-10,11,21,31,41,51,6,1";
+    const std::string text = "2001-03-17,1,2,3,4,5,6,2\n"
+                             "2001-03-21,11,21,31,41,49,6,1";
     for (const bool unchanged : {false, true}) {
         SCOPED_TRACE(unchanged ? "unchanged" : "written meanwhile");
         std::istringstream input(text);

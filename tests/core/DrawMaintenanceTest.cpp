@@ -57,12 +57,10 @@ TEST_F(DrawMaintenanceTest, DialogOpensWithTheDrawOfTheSelectedDateElseTheNewest
     EXPECT_EQ(state.scanFromDate, day("2015-10-14"));
     EXPECT_EQ(shown(), "2015-10-14"); // the draw the dialog opened with is shown again
 
-    // A stored Powerball of an older drum opens as the nearest value the spin allows for
-    // the draw's own era.
+    // A Powerball of an older drum on a day of today's drum is a damaged record, reported
+    // before the dialog opens like any other.
     writeDrawFile(folder, {draw("2015-10-07", {1, 69, 3, 4, 5}, 42, 10)});
-    DrawMaintenance::enterDraw(state, ports);
-    EXPECT_EQ(dialog.openedEntries.back(),
-              (DrawEntry{day("2015-10-07"), {1, 69, 3, 4, 5}, 26, 10}));
+    EXPECT_THROW(DrawMaintenance::enterDraw(state, ports), DrawFileError);
 
     // A damaged record is reported before the dialog opens.
     writeDrawFile(folder, {draw("2015-10-07", {0, 70, 3, 4, 5}, 0, 200)});

@@ -3,10 +3,10 @@
 #include "rules/generator/FilterCostText.h"
 
 #include "TempFolder.h"
-#include "base/GameRules.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -44,6 +44,21 @@ std::uint64_t countRows(const std::function<int(const White&)>& powerballsPassin
                     for (int e = d + 1; e <= 69; ++e)
                         rows += static_cast<std::uint64_t>(powerballsPassing({a, b, c, d, e}));
     return rows;
+}
+
+// The primes by their divisors, worked out here apart from the program's own rule.
+bool primeByDivision(int n) {
+    static const std::array<bool, 70> prime = [] {
+        std::array<bool, 70> table{};
+        for (int k = 1; k < 70; ++k) {
+            int divisors = 0;
+            for (int d = 1; d <= k; ++d)
+                divisors += k % d == 0 ? 1 : 0;
+            table[static_cast<std::size_t>(k)] = divisors == 2;
+        }
+        return table;
+    }();
+    return prime.at(static_cast<std::size_t>(n));
 }
 
 int sum(const White& w) {
@@ -85,10 +100,10 @@ TEST(FilterCost, ExactSharesCountedWithoutHistory) {
          [](const White& w) {
              int primes = 0;
              for (int n : w)
-                 primes += isListedPrime(n) ? 1 : 0;
+                 primes += primeByDivision(n) ? 1 : 0;
              int passing = 0;
              for (int pb = 1; pb <= 26; ++pb)
-                 passing += primes + (isListedPrime(pb) ? 1 : 0) >= 2 ? 1 : 0;
+                 passing += primes + (primeByDivision(pb) ? 1 : 0) >= 2 ? 1 : 0;
              return passing;
          }},
         {"one shared with the last draw, its Powerball counting",

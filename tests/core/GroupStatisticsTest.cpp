@@ -1,4 +1,6 @@
 #include "app/stats/GroupStatistics.h"
+#include "app/stats/DistributionCharts.h"
+#include "app/stats/NumberStatistics.h"
 
 #include "draws/DrawFileError.h"
 
@@ -92,15 +94,36 @@ TEST_F(GroupStatisticsTest, BarsAxisAndCaptionOfEachRunLength) {
         EXPECT_EQ(bar.color, StatisticChart::kDefaultColor);
 }
 
-TEST_F(GroupStatisticsTest, StartDayIsNotCountedSelectedDayIs) {
+TEST_F(GroupStatisticsTest, StartDayAndSelectedDayAreCounted) {
     useDraws(
         {draw("2015-10-07", {1, 2, 30, 40, 50}, 1), draw("2015-10-10", {10, 11, 30, 40, 50}, 1),
          draw("2015-10-14", {20, 21, 30, 40, 50}, 1), draw("2015-10-17", {60, 61, 30, 40, 50}, 1)});
     setWindow("2015-10-10", "2015-10-14");
     showPairs(state);
-    EXPECT_EQ(nonZeroBars(), (std::map<int, int>{{20, 1}}));
-    EXPECT_EQ(state.chart.caption(), "Ziehungen: 1   Paare gefunden:1");
+    EXPECT_EQ(nonZeroBars(), (std::map<int, int>{{10, 1}, {20, 1}}));
+    EXPECT_EQ(state.chart.caption(), "Ziehungen: 2   Paare gefunden:2");
     EXPECT_EQ(state.scanFromDate, state.startDate);
+}
+
+// Every chart counts the draws from the start day to the selected day. The frequency chart
+// said 1392 draws where the cross-sum and pair charts said 1391 over the same days: they
+// left out a draw on the start day.
+TEST_F(GroupStatisticsTest, EveryChartCountsTheSameDraws) {
+    useDraws(
+        {draw("2015-10-07", {1, 2, 30, 40, 50}, 1), draw("2015-10-10", {10, 11, 30, 40, 50}, 1),
+         draw("2015-10-14", {20, 21, 30, 40, 50}, 1), draw("2015-10-17", {60, 61, 30, 40, 50}, 1)});
+    setWindow("2015-10-07", "2015-10-14");
+    const std::string three = "Ziehungen: 3 ";
+    showNumberFrequency(state);
+    EXPECT_NE(state.chart.caption().find(three), std::string::npos) << state.chart.caption();
+    for (auto* show : {showPairs, showTriples, showQuads, showCrossSums}) {
+        show(state);
+        EXPECT_NE(state.chart.caption().find(three), std::string::npos) << state.chart.caption();
+    }
+    showOverdueNumbers(state);
+    EXPECT_EQ(valueAt(3), 4) << "never drawn: one more than the three counted draws";
+    showOverduePowerballs(state);
+    EXPECT_EQ(valueAt(2), 3) << "never drawn: the three counted draws";
 }
 
 TEST_F(GroupStatisticsTest, LastDrawOfTheWindowBecomesTheCurrentNumbers) {

@@ -3,12 +3,15 @@
 
 #include "TempFolder.h"
 #include "base/FileReading.h"
+#include "base/GameRules.h"
 #include "base/MessageTable.h"
 #include "rules/evaluation/PrizeTexts.h"
+#include "rules/generator/CalculationSettings.h"
 #include "rules/stats/ChartCaptions.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 using namespace powerball;
@@ -155,6 +158,7 @@ TEST_F(LanguageChoiceTest, TextsMadeFromMessagesAreSaidAgain) {
     english[Msg::NumberDistribution] = "Number frequency";
     english[Msg::Draws] = "Draws";
     english[Msg::CrossSum] = "Sum";
+    english[Msg::AverageCrossSum] = "Average sum";
     english[Msg::OverdueCaption] = "Overdue";
     writeLanguage("Power_en.txt", {"", ""}, english);
 
@@ -168,10 +172,11 @@ TEST_F(LanguageChoiceTest, TextsMadeFromMessagesAreSaidAgain) {
     state.chart.setCaption([](const MessageTable& m) { return frequencyCaption(m, 12, 140); },
                            state.messages);
     state.showPanelCrossSum(state.messages, 101);
-    EXPECT_EQ(state.chart.caption(), "Zahlenverteilung     Ziehungen: 12    Quersumme: 140");
+    EXPECT_EQ(state.chart.caption(),
+              "Zahlenverteilung     Ziehungen: 12    mittlere Quersumme: 140");
     EXPECT_EQ(state.panelCrossSumText, "Quersumme: 101");
     ASSERT_TRUE(loadLanguage(state, 2));
-    EXPECT_EQ(state.chart.caption(), "Number frequency     Draws: 12    Sum: 140");
+    EXPECT_EQ(state.chart.caption(), "Number frequency     Draws: 12    Average sum: 140");
     EXPECT_EQ(state.panelCrossSumText, "Sum: 101");
 
     state.chart.setCaption(messageText(Msg::OverdueCaption), MessageTable());
@@ -295,6 +300,44 @@ TEST_P(HugeLanguageFiles, ReadOnlyWhatCanBeUsedOrSayWhy) {
     EXPECT_EQ(texts->records.size(), 2u);
     EXPECT_EQ(texts->lines.size(), 4u) << "a caption and a hint per record";
     EXPECT_EQ(state.messages.size(), static_cast<int>(MessageTable::builtIn().size()));
+}
+
+} // namespace
+
+namespace {
+
+std::vector<int> numbersIn(const std::string& text) {
+    std::vector<int> numbers;
+    int value = -1;
+    for (char c : text + " ") {
+        if (c >= '0' && c <= '9') {
+            value = (value < 0 ? 0 : value * 10) + (c - '0');
+        } else if (value >= 0) {
+            numbers.push_back(value);
+            value = -1;
+        }
+    }
+    return numbers;
+}
+
+// The prime filter's hint tells the player which numbers it counts, in every language, and
+// they are the numbers the program counts.
+TEST(LanguageFiles, ThePrimeFilterHintListsEveryPrimeItCounts) {
+    const std::vector<int> primes(kPrimes.begin(), kPrimes.end());
+    EXPECT_EQ(numbersIn(std::string(CalculationSettings::hint("CheckBox22"))), primes);
+    const std::filesystem::path land =
+        std::filesystem::path(POWERBALL_SOURCE_DIR) / "data" / "Land";
+    const std::vector<std::string> index =
+        LanguageFiles::readLines(land / "powerball.txt", 1u << 16).lines;
+    const auto control = std::find(index.begin(), index.end(), "CheckBox22");
+    ASSERT_NE(control, index.end());
+    const auto record = static_cast<std::size_t>(control - index.begin()) / 5;
+    for (const LanguageFiles::Language& language : LanguageFiles::languages()) {
+        const std::vector<std::string> lines =
+            LanguageFiles::readLines(land / language.fileName, 1u << 16).lines;
+        ASSERT_GT(lines.size(), 2 * record + 1) << language.fileName;
+        EXPECT_EQ(numbersIn(lines[2 * record + 1]), primes) << language.fileName;
+    }
 }
 
 } // namespace

@@ -47,7 +47,7 @@ TEST_F(NumberStatisticsTest, FrequencyCountsAndCaption) {
     EXPECT_EQ(valueAt(53), 0);
     EXPECT_EQ(state.chart.valueRange(), (AxisRange{0, 1}));
     // Cross sums 15 and 150: 82.5 rounds to the even 82.
-    EXPECT_EQ(state.chart.caption(), "Zahlenverteilung     Ziehungen: 2    Quersumme: 82");
+    EXPECT_EQ(state.chart.caption(), "Zahlenverteilung     Ziehungen: 2    mittlere Quersumme: 82");
 
     showPowerballFrequency(state);
     ASSERT_EQ(state.chart.barCount(), 26);
@@ -57,16 +57,18 @@ TEST_F(NumberStatisticsTest, FrequencyCountsAndCaption) {
     EXPECT_EQ(state.chart.caption(), "Wie oft wurden die einzelnen Sternenzahlen gezogen?");
 }
 
-TEST_F(NumberStatisticsTest, WhiteChartsMarkThePrimesUpTo47) {
+TEST_F(NumberStatisticsTest, WhiteChartsMarkEveryPrimeUpTo69) {
     useDraws({draw("2015-10-07", {1, 2, 3, 4, 5}, 7)});
     setWindow("2015-10-01", "2015-10-10");
     for (auto* show : {showNumberFrequency, showOverdueNumbers}) {
         show(state);
         for (const ChartBar& bar : state.chart.bars())
             EXPECT_EQ(bar.color, whiteNumberBarColor(bar.x)) << bar.x;
-        EXPECT_EQ(state.chart.bars()[46].color, BarColors::Red);   // 47
-        EXPECT_EQ(state.chart.bars()[52].color, BarColors::Green); // 53
-        EXPECT_EQ(state.chart.bars()[66].color, BarColors::Green); // 67
+        EXPECT_EQ(state.chart.bars()[46].color, BarColors::Red); // 47
+        for (int prime : {53, 59, 61, 67})
+            EXPECT_EQ(state.chart.bars()[static_cast<std::size_t>(prime - 1)].color, BarColors::Red)
+                << prime;
+        EXPECT_EQ(state.chart.bars()[68].color, BarColors::Green); // 69 = 3 * 23
     }
     for (auto* show : {showPowerballFrequency, showOverduePowerballs}) {
         show(state);
@@ -75,8 +77,7 @@ TEST_F(NumberStatisticsTest, WhiteChartsMarkThePrimesUpTo47) {
     }
 }
 
-// A draw on StartDate counts for both frequencies and for neither overdue statistic; a draw
-// after SelectedDate counts for none.
+// A draw on StartDate counts for every statistic, a draw after SelectedDate for none.
 TEST_F(NumberStatisticsTest, WindowBounds) {
     useDraws({draw("2015-10-07", {11, 12, 13, 14, 15}, 3), draw("2015-10-10", {1, 2, 3, 4, 5}, 1),
               draw("2015-10-14", {21, 22, 23, 24, 25}, 2),
@@ -93,10 +94,10 @@ TEST_F(NumberStatisticsTest, WindowBounds) {
     const Case cases[] = {
         {"frequency", showNumberFrequency, 1, 1, 31, 0},
         {"powerball frequency", showPowerballFrequency, 1, 1, 4, 0},
-        // one counted draw: not drawn in the window means 1 + 1
-        {"overdue", showOverdueNumbers, 1, 2, 31, 2},
-        // one counted draw: not drawn in the window means 1
-        {"overdue powerballs", showOverduePowerballs, 1, 1, 4, 1},
+        // two counted draws: drawn in the first of them means 2, not drawn 1 + 2
+        {"overdue", showOverdueNumbers, 1, 2, 31, 3},
+        // two counted draws: drawn in the first means 2, not drawn 2
+        {"overdue powerballs", showOverduePowerballs, 1, 2, 4, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,15 +107,14 @@ TEST_F(NumberStatisticsTest, WindowBounds) {
     }
     showOverduePowerballs(state);
     EXPECT_EQ(valueAt(2), 1);
-    EXPECT_EQ(valueAt(1), 1); // Powerball 1 drew only on StartDate: not counted
     showNumberFrequency(state);
-    EXPECT_EQ(state.chart.caption(), "Zahlenverteilung     Ziehungen: 2    Quersumme: 65");
+    EXPECT_EQ(state.chart.caption(), "Zahlenverteilung     Ziehungen: 2    mittlere Quersumme: 65");
 }
 
 TEST_F(NumberStatisticsTest, PowerballsOfTheOlderDrumCountTowardNoBar) {
     // Older records hold Powerballs up to 42.
-    useDraws({draw("2015-10-07", {7, 8, 9, 69, 1}, 42), draw("2015-10-10", {2, 3, 4, 5, 6}, 26)});
-    setWindow("2015-10-01", "2015-10-10");
+    useDraws({draw("2008-10-04", {7, 8, 9, 55, 1}, 42), draw("2015-10-10", {2, 3, 4, 5, 6}, 26)});
+    setWindow("2008-10-01", "2015-10-10");
     showPowerballFrequency(state);
     int counted = 0;
     for (int value : barValues())
@@ -157,9 +157,10 @@ TEST_F(NumberStatisticsTest, CaptionsComeFromTheMessageTableOfTheMoment) {
     english[32] = "Draws";
     english[43] = "Cross sum";
     english[46] = "Number distribution";
+    english[Msg::AverageCrossSum] = "Average sum";
     state.messages.replaceAll(english);
     showNumberFrequency(state);
-    EXPECT_EQ(state.chart.caption(), "Number distribution     Draws: 1    Cross sum: 15");
+    EXPECT_EQ(state.chart.caption(), "Number distribution     Draws: 1    Average sum: 15");
 }
 
 TEST_F(NumberStatisticsTest, EachScanCopiesStartDateAndAMissingFileTouchesNothing) {

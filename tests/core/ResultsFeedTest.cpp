@@ -71,6 +71,29 @@ TEST(DrawRule, DrawDaysAndNumberRangesOfEachEra) {
     EXPECT_NE(sunday->find("Sunday, no draw day"), std::string::npos) << *sunday;
 }
 
+// The Power Play of each era: 0 (none recorded) on any day, otherwise a value the game had.
+TEST(DrawRule, PowerPlayOfEachEra) {
+    struct Case {
+        const char* date;
+        int powerPlay;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"2001-03-03", 0, true},  {"2001-03-03", 2, false}, // before the first Power Play
+        {"2001-03-07", 5, true},  {"2001-03-07", 1, true},  {"2001-03-07", 10, false},
+        {"2002-10-09", 1, false}, {"2002-10-09", 10, true}, {"2012-01-14", 5, true},
+        {"2012-01-18", 2, false}, {"2012-01-18", 0, true}, // fixed Power Play prizes
+        {"2014-01-18", 2, false}, {"2014-01-22", 3, true},  {"2026-08-05", 10, true},
+        {"2026-08-05", 0, true},  {"2026-08-05", 6, false}, {"2026-08-05", 11, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.date) + " PP " + std::to_string(c.powerPlay));
+        const DrawRecord record = draw(c.date, {1, 2, 3, 4, 5}, 6, c.powerPlay);
+        EXPECT_EQ(!DrawValidation::recordProblem(record), c.valid);
+        EXPECT_EQ(!DrawValidation::newDrawProblem(record), c.valid);
+    }
+}
+
 TEST(DrawRule, TheBundledHistoryKeepsIt) {
     const std::vector<DrawRecord> history = realHistory(); // read through the rule
     for (const DrawRecord& record : history)

@@ -1,4 +1,5 @@
 #include "rules/stats/StatisticChart.h"
+#include "base/GameRules.h"
 #include "base/NumberMask.h"
 #include "rules/stats/BarColor.h"
 #include "rules/stats/Rounding.h"
@@ -35,8 +36,7 @@ TEST(StatisticChart, AutomaticRangeRunsFromZeroToTheLargestBar) {
             chart.addBar(bar.x, bar.value);
         chart.setAutomaticRange();
         EXPECT_EQ(chart.valueRange(), c.range) << ::testing::PrintToString(c.values);
-        EXPECT_EQ(chart.axisMinimum(), c.range.minimum);
-        EXPECT_EQ(chart.axisMaximum(), c.range.maximum);
+        EXPECT_EQ(chart.shownRange(), c.range) << ::testing::PrintToString(c.values);
     }
 }
 
@@ -66,13 +66,16 @@ TEST(StatisticChart, StartingAStatisticClearsTheBarsAndShowsOnlyItsSeries) {
     EXPECT_EQ(chart.caption(), "old caption"); // each statistic sets its own caption
 }
 
-TEST(BarColor, OnlyThePrimesUpTo47AreRed) {
-    const std::vector<int> red{2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47};
+// 53, 59, 61 and 67 are primes like the others.
+TEST(BarColor, EveryPrimeUpTo69IsRed) {
+    const std::vector<int> red{2,  3,  5,  7,  11, 13, 17, 19, 23, 29,
+                               31, 37, 41, 43, 47, 53, 59, 61, 67};
     for (int n = 0; n <= 70; ++n) {
         const bool isRed = std::find(red.begin(), red.end(), n) != red.end();
-        EXPECT_EQ(isMarkedPrime(n), isRed) << n;
+        EXPECT_EQ(isPrime(n), isRed) << n;
         EXPECT_EQ(whiteNumberBarColor(n), isRed ? BarColors::Red : BarColors::Green) << n;
     }
+    EXPECT_TRUE(std::equal(kPrimes.begin(), kPrimes.end(), red.begin(), red.end()));
 }
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {
@@ -139,27 +142,25 @@ TEST(NumberMask, RunsAcrossTheMiddleOfTheMask) {
 
 namespace {
 
-TEST(StatisticChart, ShownRangeLeavesEveryBarVisible) {
+// A bar's length is its value: the shown axis starts at 0, so that a Powerball drawn 40
+// times next to one drawn 66 times does not look as if it was never drawn.
+TEST(StatisticChart, TheShownAxisStartsAtZero) {
     struct Case {
         std::vector<int> values;
         AxisRange shown;
     };
     const std::vector<Case> cases{
-        {{130, 180, 155}, {125, 180}}, // a tenth of the span below the rarest number
-        {{16, 29, 21}, {15, 29}},      // at least one below it
-        {{1, 40}, {0, 40}},            // never below 0
-        {{0, 7}, {0, 7}},
-        {{-3, 5}, {-3, 5}},
+        {{75, 124, 98}, {0, 124}}, {{40, 66}, {0, 66}}, {{1, 40}, {0, 40}},
+        {{0, 7}, {0, 7}},          {{5, 5}, {0, 5}},    {{-3, 5}, {-3, 5}},
     };
     for (const Case& c : cases) {
         StatisticChart chart;
         chart.addNumberBars(c.values);
         chart.fixRangeToBars();
-        EXPECT_EQ(chart.shownRange(), c.shown);
-        // The generator reads the range of the values, which stays.
-        EXPECT_EQ(chart.axisMinimum(), *std::min_element(c.values.begin(), c.values.end()));
-        for (int value : c.values)
-            EXPECT_TRUE(value > chart.shownRange().minimum || value <= 0) << value;
+        EXPECT_EQ(chart.shownRange(), c.shown) << ::testing::PrintToString(c.values);
+        // The generator bands the numbers inside the range of the values, which stays.
+        const auto [smallest, largest] = std::minmax_element(c.values.begin(), c.values.end());
+        EXPECT_EQ(chart.valueRange(), (AxisRange{*smallest, *largest}));
     }
 }
 

@@ -134,9 +134,22 @@ TEST_F(TipCheckTest, RowsThatAreNoTipsAreMarkedAndLeftOut) {
     const std::vector<Case> cases{
         {"7,7,7,8,9,12,",
          RowFault::Kind::Repeated,
-         {0, 1},
+         {0, 1, 2},
          "doppelt",
          "Die Zahl 7 steht zweimal in der Reihe"},
+        // Every bad value is marked and named, not only the first.
+        {"70,5,5,0,99,27,",
+         RowFault::Kind::OutOfRange,
+         {0, 1, 2, 3, 4, 5},
+         "ungültig",
+         "70 ist keine Zahl von 1 bis 69; Die Zahl 5 steht zweimal in der Reihe; 0 ist keine "
+         "Zahl von 1 bis 69; 99 ist keine Zahl von 1 bis 69; 27 ist keine Zahl von 1 bis 26"},
+        {"1,x,3,3,y,0,",
+         RowFault::Kind::Unreadable,
+         {1, 2, 3, 4, 5},
+         "ungültig",
+         "x ist keine Zahl von 1 bis 69; Die Zahl 3 steht zweimal in der Reihe; y ist keine "
+         "Zahl von 1 bis 69; 0 ist keine Zahl von 1 bis 26"},
         {"1,2,3,4,99,6,",
          RowFault::Kind::OutOfRange,
          {4},

@@ -200,6 +200,30 @@ TEST_F(TipFileCommands, SaveAsksInTheDocumentsFolderWithTheProposedName) {
     EXPECT_EQ(fileText(folder.file("mine.vlt")), "3,17,22,45,61,9,\r\n");
 }
 
+// Rows that are no play are saved as they were typed, and the save says which they are.
+TEST_F(TipFileCommands, ASaveKeepsRowsThatAreNoPlaysAndNamesThem) {
+    state.tips.setLine(0, "3,17,22,45,61,9,");
+    state.tips.setLine(2, "70,5,5,0,99,27,");
+    state.tips.setLine(3, "1,2,3,4,5,6,");
+    state.tips.setLine(4, "8,9,10,,,,"); // not filled in
+    prompts.fileAnswer = folder.file("mine.vlt");
+    ASSERT_EQ(saveTips(state, ports), folder.file("mine.vlt"));
+    EXPECT_EQ(fileText(folder.file("mine.vlt")),
+              "3,17,22,45,61,9,\r\n70,5,5,0,99,27,\r\n1,2,3,4,5,6,\r\n8,9,10,,,,\r\n");
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0],
+              "Die Tipps sind in \"" + folder.file("mine.vlt").string() +
+                  "\" gespeichert, so wie sie eingegeben wurden. Keine gültigen Tipps: 3, 5");
+    EXPECT_EQ(saveTipsTo(state, folder.file("again.vlt")), (std::vector<int>{2, 4}));
+
+    // A sheet of plays is saved without a word.
+    state.tips.setLine(2, "");
+    state.tips.setLine(4, "");
+    prompts.messages.clear();
+    ASSERT_TRUE(saveTips(state, ports));
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
 // The dialogs open where the user last saved or loaded a tip file, never in the hidden program
 // folder; a folder that is gone since gives way to the documents folder.
 TEST_F(TipFileCommands, DialogsOpenInTheFolderOfTheLastTipFile) {

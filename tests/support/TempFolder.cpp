@@ -1,6 +1,7 @@
 #include "TempFolder.h"
 
 #include "base/DrawCalendar.h"
+#include "base/DrawEras.h"
 #include "draws/DrawHistory.h"
 #include "draws/DrawImport.h"
 
@@ -68,6 +69,12 @@ std::vector<DrawRecord> threeOctoberDraws() {
     return {draw("2015-10-07", {1, 2, 3, 4, 5}, 6, 2),
             draw("2015-10-10", {7, 19, 33, 45, 60}, 12, 3),
             draw("2015-10-14", {11, 21, 31, 41, 51}, 8, 10)};
+}
+
+DrawRecord draw(const std::string& isoDate, std::array<int, 5> white, int powerball) {
+    const auto day = DrawCalendar::parseIsoDate(isoDate);
+    const bool multiplied = day && drawEraOn(*day).allowsPowerPlay(2);
+    return draw(isoDate, white, powerball, multiplied ? 2 : 0);
 }
 
 DrawRecord draw(const std::string& isoDate, std::array<int, 5> white, int powerball,

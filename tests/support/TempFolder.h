@@ -38,9 +38,10 @@ DayNumber day(const std::string& isoDate);
 // The ISO date of a stored draw date (a day number, maybe with a time of day).
 std::string iso(double date);
 
-// A draw record from an ISO date and its numbers.
-DrawRecord draw(const std::string& isoDate, std::array<int, 5> white, int powerball,
-                int powerPlay = 2);
+// A draw record from an ISO date and its numbers; without a Power Play it gets 2, or 0 on a day
+// without one.
+DrawRecord draw(const std::string& isoDate, std::array<int, 5> white, int powerball);
+DrawRecord draw(const std::string& isoDate, std::array<int, 5> white, int powerball, int powerPlay);
 
 // Three draws of October 2015 that the tip check and the browser tests step through.
 std::vector<DrawRecord> threeOctoberDraws();

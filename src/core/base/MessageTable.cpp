@@ -341,6 +341,13 @@ const std::vector<std::string>& MessageTable::builtIn() {
         "das sechste Zahlenfeld enthält %1 statt 0",                              // 305
         "\"%1\" kann nicht geändert werden: die Datei ist %2 Bytes groß, kein Vielfaches von 32, "
         "ihr letzter Datensatz ist also unvollständig; es wurde nichts geändert", // 306
+        "mittlere Quersumme",                                                     // 307
+        "Die Tipps sind in \"%1\" gespeichert, so wie sie eingegeben wurden. Keine gültigen "
+        "Tipps: %2",                                          // 308
+        "die weiße Zahl %1 steht zweimal in der Ziehung",     // 309
+        "die weiße Zahl %1 liegt am %4 außerhalb von %2..%3", // 310
+        "der Powerball %1 liegt am %4 außerhalb von %2..%3",  // 311
+        "das Power Play am %2 ist eines von %3, nicht %1",    // 312
     };
     return entries;
 }

@@ -379,6 +379,17 @@ inline constexpr int RecordPowerballOutside = 303;
 inline constexpr int RecordPowerPlayOutside = 304;
 inline constexpr int RecordSixthSlot = 305;
 inline constexpr int DrawFileIncomplete = 306;
+// The average cross sum of a chart's caption (307).
+inline constexpr int AverageCrossSum = 307;
+// Tips saved as they were typed, some of them no valid play (%1 the file, %2 their rows) (308).
+inline constexpr int TipsSavedNotPlays = 308;
+// The faults of a stored record against the rule of its own day (%4 or %2 the day): a white
+// number twice, a number outside that day's drums, a Power Play the game did not have then
+// (%3 the values it had) (309..312).
+inline constexpr int RecordWhiteRepeated = 309;
+inline constexpr int RecordWhiteOutsideOn = 310;
+inline constexpr int RecordPowerballOutsideOn = 311;
+inline constexpr int RecordPowerPlayNotOn = 312;
 } // namespace Msg
 
 } // namespace powerball

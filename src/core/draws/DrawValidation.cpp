@@ -20,6 +20,10 @@ std::string inEnglish(const MessageError& fault) {
         {Msg::RecordPowerballOutside, "the Powerball %1 lies outside %2..%3"},
         {Msg::RecordPowerPlayOutside, "the Power Play %1 lies outside %2..%3"},
         {Msg::RecordSixthSlot, "the sixth number slot holds %1 instead of 0"},
+        {Msg::RecordWhiteRepeated, "the white number %1 appears twice"},
+        {Msg::RecordWhiteOutsideOn, "the white number %1 lies outside %2..%3 on %4"},
+        {Msg::RecordPowerballOutsideOn, "the Powerball %1 lies outside %2..%3 on %4"},
+        {Msg::RecordPowerPlayNotOn, "the Power Play on %2 is one of %3, not %1"},
     };
     return fillPlaceholders(patterns.at(fault.entry()), fault.arguments());
 }
@@ -28,6 +32,13 @@ std::optional<MessageError> outside(int entry, int value, int min, int max) {
     if (value >= min && value <= max)
         return std::nullopt;
     return MessageError(entry, {std::to_string(value), std::to_string(min), std::to_string(max)});
+}
+
+std::optional<MessageError> outsideOn(int entry, int value, int min, int max, DayNumber day) {
+    if (value >= min && value <= max)
+        return std::nullopt;
+    return MessageError(entry, {std::to_string(value), std::to_string(min), std::to_string(max),
+                                DrawCalendar::isoDate(day)});
 }
 
 std::optional<MessageError> numbersFault(const DrawValidation::Numbers& numbers) {
@@ -43,6 +54,39 @@ std::optional<MessageError> numbersFault(const DrawValidation::Numbers& numbers)
     return outside(Msg::RecordPowerPlayOutside, numbers[7], V::kPowerPlayMin, V::kPowerPlayMax);
 }
 
+std::optional<MessageError> repeatedWhite(const DrawValidation::Numbers& numbers) {
+    for (std::size_t a = 0; a < 5; ++a)
+        for (std::size_t b = a + 1; b < 5; ++b)
+            if (numbers[a] == numbers[b])
+                return MessageError(Msg::RecordWhiteRepeated, {std::to_string(numbers[a])});
+    return std::nullopt;
+}
+
+// The rule of the draw's own day: the ranges of its drums, five different white numbers and
+// a Power Play the game had then.
+std::optional<MessageError> eraFault(const DrawRecord& record) {
+    using V = DrawValidation;
+    const DayNumber day = DrawCalendar::roundToDay(record.date);
+    const DrawEra& era = drawEraOn(day);
+    const DrawValidation::Numbers& numbers = record.numbers;
+    for (std::size_t k = 0; k < 5; ++k)
+        if (auto fault = outsideOn(Msg::RecordWhiteOutsideOn, numbers[k], V::kWhiteMin,
+                                   era.highestWhite, day))
+            return fault;
+    if (numbers[5] != 0)
+        return MessageError(Msg::RecordSixthSlot, {std::to_string(numbers[5])});
+    if (auto fault = repeatedWhite(numbers))
+        return fault;
+    if (auto fault = outsideOn(Msg::RecordPowerballOutsideOn, numbers[6], V::kPowerballMin,
+                               era.highestPowerball, day))
+        return fault;
+    if (!era.allowsPowerPlay(numbers[7]))
+        return MessageError(
+            Msg::RecordPowerPlayNotOn,
+            {std::to_string(numbers[7]), DrawCalendar::isoDate(day), era.powerPlayList()});
+    return std::nullopt;
+}
+
 std::optional<std::string> englishOf(const std::optional<MessageError>& fault) {
     if (!fault)
         return std::nullopt;
@@ -56,7 +100,7 @@ std::optional<MessageError> DrawValidation::recordFault(const DrawRecord& record
     if (!(std::isfinite(record.date) && record.date >= 1 &&
           record.date <= DrawCalendar::kLatestDate))
         return MessageError(Msg::RecordDateInvalid, {std::to_string(DrawCalendar::kLatestDate)});
-    return numbersFault(record.numbers);
+    return eraFault(record);
 }
 
 std::optional<std::string> DrawValidation::recordProblem(const DrawRecord& record) {
@@ -66,11 +110,7 @@ std::optional<std::string> DrawValidation::recordProblem(const DrawRecord& recor
 std::optional<std::string> DrawValidation::newDrawProblem(const DrawRecord& record) {
     if (auto problem = recordProblem(record))
         return problem;
-    if (auto problem = drawDayProblem(DrawCalendar::roundToDay(record.date)))
-        return problem;
-    if (auto problem = newNumbersProblem(record.numbers))
-        return problem;
-    return eraProblem(record);
+    return drawDayProblem(DrawCalendar::roundToDay(record.date));
 }
 
 std::optional<std::string> DrawValidation::drawDayProblem(DayNumber day) {
@@ -81,20 +121,6 @@ std::optional<std::string> DrawValidation::drawDayProblem(DayNumber day) {
     return DrawCalendar::isoDate(day) + " is a " + kWeekdays[DrawCalendar::weekday(day)] +
            ", no draw day: draws are on Wednesdays and Saturdays, since " +
            DrawCalendar::isoDate(DrawCalendar::kMondayDrawsFrom) + " on Mondays too";
-}
-
-std::optional<std::string> DrawValidation::eraProblem(const DrawRecord& record) {
-    const DayNumber day = DrawCalendar::roundToDay(record.date);
-    const DrawEra& era = drawEraOn(day);
-    const std::string when = " on " + DrawCalendar::isoDate(day);
-    for (std::size_t k = 0; k < 5; ++k)
-        if (auto fault =
-                outside(Msg::RecordWhiteOutside, record.numbers[k], kWhiteMin, era.highestWhite))
-            return inEnglish(*fault) + when;
-    if (auto fault = outside(Msg::RecordPowerballOutside, record.numbers[6], kPowerballMin,
-                             era.highestPowerball))
-        return inEnglish(*fault) + when;
-    return std::nullopt;
 }
 
 std::optional<std::string> DrawValidation::afterTodayProblem(const DrawRecord& record,
@@ -112,11 +138,7 @@ std::optional<std::string> DrawValidation::numbersProblem(const Numbers& numbers
 std::optional<std::string> DrawValidation::newNumbersProblem(const Numbers& numbers) {
     if (auto problem = numbersProblem(numbers))
         return problem;
-    for (std::size_t a = 0; a < 5; ++a)
-        for (std::size_t b = a + 1; b < 5; ++b)
-            if (numbers[a] == numbers[b])
-                return "the white number " + std::to_string(numbers[a]) + " appears twice";
-    return std::nullopt;
+    return englishOf(repeatedWhite(numbers));
 }
 
 bool DrawValidation::sameDraw(const Numbers& a, const Numbers& b) {

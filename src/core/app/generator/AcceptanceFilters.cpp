@@ -58,7 +58,7 @@ int AcceptanceFilters::shared(const Row& candidate, const Row& other) {
 int AcceptanceFilters::primeCount(const TipCandidate& candidate) {
     int count = 0;
     for (std::size_t i = 0; i < 6; ++i)
-        if (isListedPrime(candidate.values[i]))
+        if (isPrime(candidate.values[i]))
             ++count;
     return count;
 }

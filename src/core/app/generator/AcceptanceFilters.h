@@ -37,7 +37,7 @@ public:
 
     // How many of the five numbers occur among the other five, each compared with each.
     static int sharedNumbers(const std::array<int, 5>& numbers, const std::array<int, 5>& other);
-    // The primes up to 47 among the five white numbers and the Powerball.
+    // The primes among the five white numbers and the Powerball.
     static int primeCount(const TipCandidate& candidate);
 
 private:

@@ -24,13 +24,14 @@ public:
     }
 
     // Writes the step's message, runs the statistic with the chart page in front and reads
-    // back the range of its value axis.
+    // back the range of its values (not the shown axis, which starts at 0).
     void runStatistic(int message, StatisticKind kind) {
         showStatus(m_state.messages.text(message));
         m_state.pageInFront = Page::Chart;
         powerball::runStatistic(m_state, kind);
-        m_min = m_state.chart.axisMinimum();
-        m_max = m_state.chart.axisMaximum();
+        const AxisRange range = m_state.chart.valueRange();
+        m_min = range.minimum;
+        m_max = range.maximum;
     }
 
     void showBand(Band band, const char* maxLabel = "  Max: ") {

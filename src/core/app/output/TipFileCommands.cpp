@@ -58,14 +58,25 @@ std::optional<std::filesystem::path> saveTips(AppState& state, const Ports& port
     question.proposedName = TipFile::proposedName(state.selectedDate);
     const std::optional<std::filesystem::path> file = ports.userPrompts().askSaveFile(question);
     if (file) {
-        saveTipsTo(state, *file);
+        const std::vector<int> noPlays = saveTipsTo(state, *file);
         state.lastTipFileFolder = file->parent_path();
+        if (!noPlays.empty())
+            ports.userPrompts().showMessage(savedNoPlaysNote(state.messages, *file, noPlays));
     }
     return file;
 }
 
-void saveTipsTo(const AppState& state, const std::filesystem::path& file) {
+std::vector<int> saveTipsTo(const AppState& state, const std::filesystem::path& file) {
     writeTipFile(state.tips, file);
+    return TipFile::rowsThatAreNoPlays(state.tips);
+}
+
+std::string savedNoPlaysNote(const MessageTable& messages, const std::filesystem::path& file,
+                             const std::vector<int>& rows) {
+    std::string numbers;
+    for (int row : rows)
+        numbers += (numbers.empty() ? "" : ", ") + std::to_string(row + 1);
+    return fillPlaceholders(messages.text(Msg::TipsSavedNotPlays), {file.string(), numbers});
 }
 
 std::optional<std::filesystem::path> loadTips(AppState& state, const Ports& ports) {

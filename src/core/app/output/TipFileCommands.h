@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace powerball {
 
@@ -21,12 +23,18 @@ public:
 void writeTipFile(const TipSheet& sheet, const std::filesystem::path& file);
 
 // "Speichern des Tipps": asks for the file in the program folder with the proposed name of
-// the next draw and writes it. Returns the file written, nothing when the dialog was
+// the next draw and writes it. Rows that are no play are saved as they were typed, and a
+// message says which they are. Returns the file written, nothing when the dialog was
 // cancelled.
 std::optional<std::filesystem::path> saveTips(AppState& state, const Ports& ports);
 
-// Saves to `file` without a dialog, as the command line does.
-void saveTipsTo(const AppState& state, const std::filesystem::path& file);
+// Saves to `file` without a dialog, as the command line does. Returns the rows (0-based)
+// saved that are no play.
+std::vector<int> saveTipsTo(const AppState& state, const std::filesystem::path& file);
+
+// "The plays are saved to "file" as they were typed. Not valid plays: 3, 7"
+std::string savedNoPlaysNote(const MessageTable& messages, const std::filesystem::path& file,
+                             const std::vector<int>& rows);
 
 // "Tipp laden aus Datei": asks for a tip file, clears the unlocked rows and fills all 12
 // rows from it, then checks the sheet against the draw of the selected date; the check runs

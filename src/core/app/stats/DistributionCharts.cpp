@@ -6,8 +6,7 @@
 namespace powerball {
 
 void showCrossSums(AppState& state) {
-    const StatisticScan scan =
-        openScan(state, state, state.chart, StatisticScan::StartDay::NotCounted);
+    const StatisticScan scan = openScan(state, state, state.chart);
     chartCrossSums(scan, state.messages, state.chart);
     state.changed();
 }

@@ -5,7 +5,7 @@
 namespace powerball {
 
 // How the cross sums (sums of the five white numbers) of the draws are spread, over the
-// draws after `StartDate` up to `SelectedDate`: one bar for every sum from the smallest to
+// draws from `StartDate` to `SelectedDate`: one bar for every sum from the smallest to
 // the largest that occurred, automatic value axis. The caption gives the draw count and
 // the average cross sum; with no draw there are no bars and the caption keeps its previous
 // text. Leaves the page in front as it is. A sum above 345, which only a damaged record can

@@ -9,8 +9,7 @@ namespace {
 
 // The group statistics leave the last draw they counted as the shown draw's numbers.
 void showGroups(AppState& state, int runLength) {
-    const StatisticScan scan =
-        openScan(state, state, state.chart, StatisticScan::StartDay::NotCounted);
+    const StatisticScan scan = openScan(state, state, state.chart);
     if (const auto last = chartGroups(scan, runLength, state.messages, state.chart))
         state.currentDraw.numbers = *last;
     state.pageInFront = Page::Chart;

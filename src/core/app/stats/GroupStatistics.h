@@ -6,7 +6,7 @@ namespace powerball {
 
 // Runs of consecutive white numbers drawn together: pairs n, n + 1; triples n .. n + 2;
 // quads n .. n + 3. For each starting number the chart shows how many draws of the window
-// (start day not counted, selected day counted) hold the whole run; a draw with 4 5 6
+// (`StartDate` to `SelectedDate`, both days included) hold the whole run; a draw with 4 5 6
 // adds to the pairs at 4 and 5 and to the triple at 4. The caption gives the draw count
 // and the number of runs found. Each brings the chart page to the front.
 //

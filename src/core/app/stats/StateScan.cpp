@@ -2,9 +2,8 @@
 
 namespace powerball {
 
-StatisticScan openScan(const ProgramFiles& files, DrawView& view, StatisticChart& chart,
-                       StatisticScan::StartDay startDay) {
-    StatisticScan scan(files.drawHistory().readAll(), view.startDate, view.selectedDate, startDay);
+StatisticScan openScan(const ProgramFiles& files, DrawView& view, StatisticChart& chart) {
+    StatisticScan scan(files.drawHistory().readAll(), view.startDate, view.selectedDate);
     view.scanFromDate = view.startDate;
     chart.startStatistic();
     return scan;

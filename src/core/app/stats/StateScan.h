@@ -11,7 +11,6 @@ namespace powerball {
 // its last (a missing or unreadable file stops the command right there, before the chart is
 // touched), copies `StartDate` into `ScanFromDate` and starts a new statistic on the chart.
 // The window is `StartDate` .. `SelectedDate`.
-StatisticScan openScan(const ProgramFiles& files, DrawView& view, StatisticChart& chart,
-                       StatisticScan::StartDay startDay);
+StatisticScan openScan(const ProgramFiles& files, DrawView& view, StatisticChart& chart);
 
 } // namespace powerball

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace powerball {
 
@@ -21,14 +22,17 @@ void markRowFailed(TipRow& row) {
     row.faulty = {};
 }
 
-// A row that is no tip is left out of the check; its hit column says why.
-void markRowFaulty(TipRow& row, const RowFault& fault, const MessageTable& messages) {
+// A row that is no tip is left out of the check: every field at fault is marked, the hit
+// column says what the first fault is and its hint names them all.
+void markRowFaulty(TipRow& row, const std::vector<RowFault>& faults, const MessageTable& messages) {
     markRowFailed(row);
-    row.faulty[static_cast<std::size_t>(fault.field)] = true;
-    if (fault.firstField >= 0)
-        row.faulty[static_cast<std::size_t>(fault.firstField)] = true;
-    row.hitText = rowFaultShortText(messages, fault);
-    row.hitHint = rowFaultReason(messages, fault);
+    for (const RowFault& fault : faults) {
+        row.faulty[static_cast<std::size_t>(fault.field)] = true;
+        if (fault.firstField >= 0)
+            row.faulty[static_cast<std::size_t>(fault.firstField)] = true;
+    }
+    row.hitText = rowFaultShortText(messages, faults.front());
+    row.hitHint = rowFaultsReason(messages, faults);
     row.hitColor = HitColor::Red;
 }
 
@@ -42,8 +46,8 @@ struct Shown {
 bool checkRow(TipSheet& tips, MatchHistogram& histogram, const Shown& draw, int rowIndex,
               SheetPrizes& prizes) {
     TipRow& row = tips.row(rowIndex);
-    if (const auto fault = rowFault(row)) {
-        markRowFaulty(row, *fault, draw.messages);
+    if (const std::vector<RowFault> faults = rowFaults(row); !faults.empty()) {
+        markRowFaulty(row, faults, draw.messages);
         return false;
     }
     row.faulty = {};

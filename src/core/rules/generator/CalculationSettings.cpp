@@ -121,6 +121,9 @@ const std::array kHints{
     Hint{{"Edit91"},
          "Setzen Sie den Wert auf 4 oder 5 falls Sie die Ziehungszahl sehr groß wählen"},
     Hint{{"Edit92"}, "Hier können Sie nochmal  ab ev. 3 oder 4 der letzten Ziehungen ausschließen"},
+    Hint{{"CheckBox22"},
+         "Primzahlen sind 2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53, 59, 61 und "
+         "67; gezählt werden sie unter den fünf weißen Zahlen und dem Powerball"},
     Hint{{"CheckBox32"},
          "Zeigt Daten und Zahlen so, wie man sie in der gewählten Sprache schreibt; Dateien "
          "behalten ihr Format"},

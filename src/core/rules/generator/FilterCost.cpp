@@ -69,7 +69,7 @@ Draw drawOf(const DrawRecord& record) {
 }
 
 int primeCount(const std::array<int, 5>& white) {
-    return static_cast<int>(std::count_if(white.begin(), white.end(), isListedPrime));
+    return static_cast<int>(std::count_if(white.begin(), white.end(), isPrime));
 }
 
 // The options as the filters read them, and which filters are on.
@@ -121,7 +121,7 @@ public:
     }
 
     bool primesFail(int whitePrimes, int powerball) const {
-        return RowTests::primesFail(m_options, whitePrimes + (isListedPrime(powerball) ? 1 : 0));
+        return RowTests::primesFail(m_options, whitePrimes + (isPrime(powerball) ? 1 : 0));
     }
 
     // Whether a draw of the window shares `winClass` or more with the row.
@@ -209,7 +209,7 @@ std::vector<PowerballClass> powerballClasses(const Chain& chain, const Context& 
     const CalculationSettings& options = chain.options();
     std::map<unsigned, PowerballClass> classes;
     for (int pb = 1; pb <= kHighestPowerball; ++pb) {
-        unsigned key = options.minPrimesOn && isListedPrime(pb) ? 1u : 0u;
+        unsigned key = options.minPrimesOn && isPrime(pb) ? 1u : 0u;
         for (std::size_t k = 0; k < 3; ++k)
             if (chain.lastOn(k) && options.countPowerball && context.last[k] &&
                 context.last[k]->powerball == pb)

@@ -93,7 +93,7 @@ inline int withPowerball(const CalculationSettings& options, int sharedWhite,
     return sharedWhite + (options.countPowerball && powerballMatches ? 1 : 0);
 }
 
-// The primes up to 47 among the five white numbers and the Powerball.
+// The primes among the five white numbers and the Powerball.
 inline bool primesFail(const CalculationSettings& options, int primes) {
     return options.minPrimesOn && primes < options.minPrimes.value();
 }

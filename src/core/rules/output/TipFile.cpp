@@ -2,6 +2,7 @@
 
 #include "base/TextDecoding.h"
 #include "base/TextParsing.h"
+#include "rules/sheet/RowFault.h"
 
 #include <algorithm>
 
@@ -32,6 +33,14 @@ SplitLine split(std::string_view line) {
 
 bool rowCounts(const TipSheet& sheet, int rowIndex) {
     return !sheet.field(rowIndex, 0).empty();
+}
+
+std::vector<int> rowsThatAreNoPlays(const TipSheet& sheet) {
+    std::vector<int> rows;
+    for (int r = 0; r < TipSheet::kRowCount; ++r)
+        if (rowCounts(sheet, r) && !isPlay(sheet.row(r)))
+            rows.push_back(r);
+    return rows;
 }
 
 std::string text(const TipSheet& sheet) {

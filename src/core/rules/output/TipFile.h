@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace powerball {
 
@@ -30,6 +31,10 @@ SplitLine split(std::string_view line);
 
 // A row counts when its first white field holds text.
 bool rowCounts(const TipSheet& sheet, int rowIndex);
+
+// The rows (0-based) the file holds that are no play: written as they were typed, they are
+// no tip to check or hand over.
+std::vector<int> rowsThatAreNoPlays(const TipSheet& sheet);
 
 // The file's bytes: the counting rows in sheet order, each ending in CR LF. An empty sheet
 // gives an empty file.

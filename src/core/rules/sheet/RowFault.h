@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace powerball {
 
@@ -21,8 +22,14 @@ struct RowFault {
     bool operator==(const RowFault&) const = default;
 };
 
-// The first fault of the row, from its first field on; nothing when the row may be checked.
+// Every fault of the row, in field order: each field that is no number or lies outside its
+// range, and each white number that stands in the row a second time.
+std::vector<RowFault> rowFaults(const TipRow& row);
+// The first of them; nothing when the row may be checked.
 std::optional<RowFault> rowFault(const TipRow& row);
+
+// Whether the row is a play: five different white numbers 1..69 and a Powerball 1..26.
+bool isPlay(const TipRow& row);
 
 // The first faulty row of the sheet (0-based) with its fault.
 struct SheetFault {
@@ -34,6 +41,8 @@ std::optional<SheetFault> sheetFault(const TipSheet& sheet);
 // The short text in the row's hit column, and the sentence that says what is wrong.
 std::string rowFaultShortText(const MessageTable& messages, const RowFault& fault);
 std::string rowFaultReason(const MessageTable& messages, const RowFault& fault);
+// The sentences of several faults, one after the other.
+std::string rowFaultsReason(const MessageTable& messages, const std::vector<RowFault>& faults);
 
 // Why the sheet cannot be handed over or printed: names the row and its fault.
 std::string sheetFaultMessage(const MessageTable& messages, const SheetFault& fault);

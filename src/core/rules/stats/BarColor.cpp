@@ -4,12 +4,8 @@
 
 namespace powerball {
 
-bool isMarkedPrime(int number) {
-    return isListedPrime(number);
-}
-
 BarColor whiteNumberBarColor(int number) {
-    return isMarkedPrime(number) ? BarColors::Red : BarColors::Green;
+    return isPrime(number) ? BarColors::Red : BarColors::Green;
 }
 
 } // namespace powerball

@@ -18,11 +18,7 @@ inline constexpr BarColor Red{255, 0, 0};
 inline constexpr BarColor Green{0, 128, 0};
 } // namespace BarColors
 
-// The primes that the program marks: 2 .. 47. The primes above 47 (53, 59, 61, 67) do not
-// count, neither in the white-number charts nor anywhere else.
-bool isMarkedPrime(int number);
-
-// A bar of a white-number chart: red for the marked primes, green for the rest.
+// A bar of a white-number chart: red for the primes, green for the rest.
 BarColor whiteNumberBarColor(int number);
 
 } // namespace powerball

@@ -20,7 +20,7 @@ int foundEntry(int runLength) {
 std::string frequencyCaption(const MessageTable& messages, int drawCount,
                              std::int64_t averageCrossSum) {
     return messages.text(Msg::NumberDistribution) + "     " + messages.text(Msg::Draws) + ": " +
-           std::to_string(drawCount) + "    " + messages.text(Msg::CrossSum) + ": " +
+           std::to_string(drawCount) + "    " + messages.text(Msg::AverageCrossSum) + ": " +
            std::to_string(averageCrossSum);
 }
 
@@ -32,7 +32,7 @@ std::string groupCaption(const MessageTable& messages, int runLength, int drawCo
 std::string crossSumCaption(const MessageTable& messages, int drawCount,
                             std::int64_t averageCrossSum) {
     return messages.text(Msg::CrossSumDistribution) + "     " + messages.text(Msg::GroupDraws) +
-           ": " + std::to_string(drawCount) + "    " + messages.text(Msg::CrossSum) + ": " +
+           ": " + std::to_string(drawCount) + "    " + messages.text(Msg::AverageCrossSum) + ": " +
            std::to_string(averageCrossSum);
 }
 

@@ -50,10 +50,7 @@ AxisRange StatisticChart::valueRange() const {
 
 AxisRange StatisticChart::shownRange() const {
     AxisRange range = valueRange();
-    if (range.minimum > 0) {
-        const int margin = std::max(1, (range.maximum - range.minimum) / 10);
-        range.minimum = std::max(0, range.minimum - margin);
-    }
+    range.minimum = std::min(0, range.minimum);
     return range;
 }
 

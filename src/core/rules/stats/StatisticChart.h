@@ -71,14 +71,13 @@ public:
     int value(int index) const { return m_bars.at(static_cast<std::size_t>(index)).value; }
 
     bool automaticRange() const { return m_automatic; }
-    // The range the value axis shows: the fixed one, or the automatic range of the bars.
+    // The range of the statistic's values: the fixed one, or the automatic range of the bars.
+    // The generator bands the numbers inside it ("the first 30 % of the range"), so it stays
+    // the range of the values and never widens with the axis that is shown.
     AxisRange valueRange() const;
-    // The range the window draws: the value range with room below its smallest value, so
-    // that the bar of that value shows too (from 0 at most). The generator reads the value
-    // range, never this one.
+    // The value axis as it is shown: from 0, so that a bar's length is its value (from the
+    // smallest value when that is below 0), to the largest value.
     AxisRange shownRange() const;
-    int axisMinimum() const { return valueRange().minimum; }
-    int axisMaximum() const { return valueRange().maximum; }
 
     // The title under the horizontal axis.
     const std::string& caption() const { return m_caption; }

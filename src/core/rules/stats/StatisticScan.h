@@ -6,13 +6,11 @@
 
 namespace powerball {
 
-// The draws one statistic counts: those dated after `from` (or on it, for the statistics
-// that count the start day too) up to and including `to`, in file order.
+// The draws one statistic counts: those dated from `from` up to `to`, both days included, in
+// file order. Every chart counts the same draws, so their captions agree on the count.
 class StatisticScan {
 public:
-    enum class StartDay { Counted, NotCounted };
-
-    StatisticScan(std::vector<DrawRecord> records, double from, double to, StartDay startDay);
+    StatisticScan(std::vector<DrawRecord> records, double from, double to);
 
     bool inWindow(double date) const;
 
@@ -27,7 +25,6 @@ private:
     std::vector<DrawRecord> m_records;
     double m_from;
     double m_to;
-    bool m_fromCounted;
 };
 
 } // namespace powerball
