@@ -384,13 +384,18 @@ TEST_F(TipCliTest, HandOverThatCannotReachTheToolSaysWhy) {
     }
 }
 
-TEST_F(TipCliTest, AMissingToolIsOfferedAndDeclined) {
+// No installer is offered: the failure says what the hand-over needs and in which file the
+// tool's folder is set.
+TEST_F(TipCliTest, AMissingToolSaysWhereItIsSet) {
     storeSheet({"3,17,22,45,61,9,5"});
     writeScript();
     const ProgramRun run = cli({"handover"}, false);
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.err.find("Velmars Klickmeister installieren? Nein\n"), std::string::npos)
-        << run.err;
+    EXPECT_EQ(run.err, "powerball-cli: Die Online-Abgabe braucht das Klickprogramm Pilotex.exe, "
+                       "und es ist nicht eingerichtet: Kein Klickprogramm: der Wert \"Path\" unter "
+                       "HKEY_CURRENT_USER\\SOFTWARE\\Velmar\\Klickwerk\\Settings ist leer. Tragen "
+                       "Sie seinen Ordner dort ein, in der Einstellungsdatei „" +
+                           settings().string() + "“.\n");
     EXPECT_EQ(run.out, "Übergabedatei: " + (folder.file("Tipps") / "20151021.vlt").string() + "\n");
 }
 

@@ -341,6 +341,8 @@ const std::vector<std::string>& MessageTable::builtIn() {
         "das sechste Zahlenfeld enthält %1 statt 0",                              // 305
         "\"%1\" kann nicht geändert werden: die Datei ist %2 Bytes groß, kein Vielfaches von 32, "
         "ihr letzter Datensatz ist also unvollständig; es wurde nichts geändert", // 306
+        "Die Online-Abgabe braucht das Klickprogramm %2, und es ist nicht eingerichtet: %1. "
+        "Tragen Sie seinen Ordner dort ein, in der Einstellungsdatei „%3“.", // 307
     };
     return entries;
 }

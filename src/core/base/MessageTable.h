@@ -379,6 +379,8 @@ inline constexpr int RecordPowerballOutside = 303;
 inline constexpr int RecordPowerPlayOutside = 304;
 inline constexpr int RecordSixthSlot = 305;
 inline constexpr int DrawFileIncomplete = 306;
+// The click tool that is not set up (%1 why, %2 the tool's file, %3 the settings file) (307).
+inline constexpr int ClickToolWhereToSet = 307;
 } // namespace Msg
 
 } // namespace powerball
