@@ -64,7 +64,7 @@ int loadTipFile(const CliOptions& options, const TipFileArguments& arguments, st
     const std::string settingsFile = session.settingsStore().path().string();
     if (options.json) {
         Json result = {{"tip_file", arguments.file.string()}};
-        result.update(checkJson(state, session.sound.played.size()));
+        result.update(checkJson(state, session.sound.played.size(), options.verbose));
         result["settings_file"] = settingsFile;
         out << result.dump() << '\n';
         return 0;

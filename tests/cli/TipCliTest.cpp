@@ -155,11 +155,13 @@ TEST_F(TipCliTest, TipFilesRoundTripThroughTheSettings) {
         EXPECT_EQ(loaded["tip_file"], folder.file("in.vlt").string());
         EXPECT_EQ(loaded["settings_file"], settings().string());
         EXPECT_EQ(loaded["selected_date"], "2015-10-10");
-        EXPECT_EQ(loaded["rows"][0]["fields"], json::parse(R"(["3","17","22","45","61","9","5"])"));
-        EXPECT_EQ(loaded["rows"][0]["hit_text"], "1");
-        EXPECT_EQ(loaded["rows"][1]["fields"], json::parse(R"(["10","20","30","40","50","7",""])"));
-        // Every row the file does not fill is emptied, the last one too.
-        EXPECT_EQ(loaded["rows"][11]["fields"], json::parse(R"(["","","","","","",""])"));
+        // Every row the file does not fill is emptied, the last one too: two rows are left.
+        ASSERT_EQ(loaded["rows"].size(), 2u);
+        EXPECT_EQ(loaded["rows"][0]["white"], json::parse("[3,17,22,45,61]"));
+        EXPECT_EQ(loaded["rows"][0]["powerball"], 9);
+        EXPECT_EQ(loaded["rows"][0]["white_hits"], 1);
+        EXPECT_EQ(loaded["rows"][1]["row"], 2);
+        EXPECT_EQ(loaded["rows"][1]["white"], json::parse("[10,20,30,40,50]"));
 
         const json saved = cliJson({"tips", "save", folder.file("out.vlt").string()});
         EXPECT_EQ(saved["tip_file"], folder.file("out.vlt").string());

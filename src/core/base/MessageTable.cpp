@@ -343,6 +343,8 @@ const std::vector<std::string>& MessageTable::builtIn() {
         "ihr letzter Datensatz ist also unvollständig; es wurde nichts geändert", // 306
         "Die Online-Abgabe braucht das Klickprogramm %2, und es ist nicht eingerichtet: %1. "
         "Tragen Sie seinen Ordner dort ein, in der Einstellungsdatei „%3“.", // 307
+        "Für den %1 ist keine Ziehung gespeichert; die neueste gespeicherte Ziehung ist vom %2.", // 308
+        "Treffer gegen die Ziehung vom %1: %2", // 309
     };
     return entries;
 }

@@ -381,6 +381,10 @@ inline constexpr int RecordSixthSlot = 305;
 inline constexpr int DrawFileIncomplete = 306;
 // The click tool that is not set up (%1 why, %2 the tool's file, %3 the settings file) (307).
 inline constexpr int ClickToolWhereToSet = 307;
+// A check of a day without a stored draw (%1 the day, %2 the newest stored draw) (308), and
+// the draw the generated rows' hits refer to (%1 its day, %2 its draw text) (309).
+inline constexpr int CliNoDrawOnDate = 308;
+inline constexpr int CliHitsAgainst = 309;
 } // namespace Msg
 
 } // namespace powerball
