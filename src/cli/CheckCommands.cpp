@@ -5,6 +5,7 @@
 #include "options/OptionChecks.h"
 
 #include "app/draws/DrawBrowser.h"
+#include "app/evaluation/CheckedDraw.h"
 #include "app/evaluation/TipCheck.h"
 #include "base/TextParsing.h"
 #include "rules/sheet/RowFault.h"
@@ -30,7 +31,7 @@ void selectDate(AppState& state, int day) {
 }
 
 struct CheckArguments {
-    int date = 0;
+    std::optional<int> date; // none: the newest stored draw
     std::vector<std::string> rows;
 };
 
@@ -84,21 +85,44 @@ int reportRowError(const CliOptions& options, const RowError& error, std::ostrea
     return 1;
 }
 
+// A day without a stored draw, in JSON: the day asked for and the newest stored draw.
+int reportNoDrawOnDay(const AppState& state, const NoDrawOnDayError& error, std::ostream& out) {
+    out << Json{{"error",
+                 {{"date", DrawCalendar::isoDate(error.day)},
+                  {"newest_draw", DrawCalendar::isoDate(error.newest)},
+                  {"message", error.text(state.messages)}}}}
+               .dump()
+        << '\n';
+    return kDataError;
+}
+
 int runCheck(const CliOptions& options, const CheckArguments& arguments, std::ostream& out) {
     CliSession session(options);
     AppState& state = session.state;
     if (arguments.rows.size() > static_cast<std::size_t>(TipSheet::kRowCount))
         throw UsageError(tooManyRows(state));
+    if (arguments.date && *arguments.date < DrawCalendar::kMinimumDate)
+        throw UsageError(beforeEarliestDate(state, "--date"));
+    // Rows on the command line are checked alone: the stored sheet is neither checked nor
+    // changed.
+    if (!arguments.rows.empty())
+        state.tips = TipSheet{};
     for (std::size_t r = 0; r < arguments.rows.size(); ++r)
         if (const auto error = readRow(state, static_cast<int>(r), arguments.rows[r]))
             return reportRowError(options, *error, out);
 
-    selectDate(state, arguments.date);
+    try {
+        selectCheckedDraw(state, arguments.date);
+    } catch (const NoDrawOnDayError& error) {
+        if (!options.json)
+            throw; // said by the command line's handler, as every data error
+        return reportNoDrawOnDay(state, error, out);
+    }
     state.checkEnabled = true;
     evaluateSelectedDate(state, session.ports);
 
     if (options.json)
-        out << checkJson(state, session.sound.played.size()).dump() << '\n';
+        out << checkJson(state, session.sound.played.size(), options.verbose).dump() << '\n';
     else
         printCheck(state, session.sound.played.size(), options.verbose, out);
     return 0;
@@ -143,15 +167,19 @@ int runBrowse(const CliOptions& options, const BrowseArguments& arguments, std::
 
 void addCheckCommands(CommandLine& commandLine) {
     auto check = std::make_shared<CheckArguments>();
-    CLI::App* checkVerb = commandLine.add("check", "check tip lines against the draw of a date",
-                                          [check](const CliOptions& options, std::ostream& out) {
-                                              return runCheck(options, *check, out);
-                                          });
-    checkVerb->add_option("--date", check->date, "the date to check")
-        ->required()
+    CLI::App* checkVerb = commandLine.add(
+        "check", "check the stored sheet, or the --row lines, against a stored draw",
+        [check](const CliOptions& options, std::ostream& out) {
+            return runCheck(options, *check, out);
+        });
+    checkVerb
+        ->add_option("--date", check->date, "the day of the draw (default: the newest stored draw)")
         ->transform(isoDate())
         ->type_name("YYYY-MM-DD");
-    checkVerb->add_option("--row", check->rows, "a tip line, once for each row (at most 12)")
+    checkVerb
+        ->add_option("--row", check->rows,
+                     "a tip line, once for each row (at most 12), checked instead of the "
+                     "stored sheet")
         ->type_name("LINE")
         ->allow_extra_args(false);
 

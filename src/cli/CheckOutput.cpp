@@ -2,6 +2,7 @@
 
 #include "base/DrawCalendar.h"
 #include "rules/evaluation/PrizeTexts.h"
+#include "rules/evaluation/TipMatch.h"
 #include "rules/sheet/TipSheet.h"
 
 #include <iomanip>
@@ -9,20 +10,24 @@
 
 namespace powerball::cli {
 
-namespace {
-
-// Each checked row's prize tier and prize: null where there is none to tell (a row not
-// checked, a draw before today's prize table, the jackpot's amount).
-Json rowsWithPrizes(const AppState& state) {
-    Json rows = tipRowsJson(state);
-    for (int r = 0; r < TipSheet::kRowCount; ++r) {
-        Json& row = rows[static_cast<std::size_t>(r)];
+// The rows with what each won: its hits against the shown draw, prize tier and prize; null
+// where there is none to tell (a row not checked, a draw before today's prize table, the
+// jackpot's amount).
+Json checkedRowsJson(const AppState& state, bool verbose) {
+    Json rows = tipRowsJson(state, verbose);
+    for (Json& row : rows) {
+        const int r = row["row"].get<int>() - 1;
         const auto& prize = state.prizes.rows[static_cast<std::size_t>(r)];
+        row["white_hits"] = nullptr;
+        row["powerball_hit"] = nullptr;
         row["tier"] = nullptr;
         row["prize_usd"] = nullptr;
         row["prize_power_play_usd"] = nullptr;
         if (!prize)
             continue;
+        const MatchClass match = matchTip(state.currentDraw.numbers, state.tips.row(r).fields);
+        row["white_hits"] = match.hits;
+        row["powerball_hit"] = match.pbHit;
         const std::string_view tier = PrizeTiers::tierName(prize->tier);
         row["tier"] = tier.empty() ? "none" : std::string(tier);
         if (prize->prizeKnown && prize->tier != PrizeTier::Jackpot) {
@@ -32,8 +37,6 @@ Json rowsWithPrizes(const AppState& state) {
     }
     return rows;
 }
-
-} // namespace
 
 std::string said(const AppState& state, int entry, const std::vector<std::string>& arguments) {
     return fillPlaceholders(state.messages.text(entry), arguments);
@@ -54,20 +57,17 @@ std::string tooManyRows(const AppState& state) {
     return failure(state, Msg::CliAtMostRows, {std::to_string(TipSheet::kRowCount)});
 }
 
-std::string drawLine(const TextFormat& format, const DrawRecord& record) {
-    const DrawNumbers numbers = record.drawNumbers();
-    std::string line = format.date(DrawCalendar::roundToDay(record.date));
+std::string drawNumbersText(const DrawNumbers& numbers) {
+    std::string text;
     for (int w = 1; w <= 5; ++w)
-        line += ' ' + std::to_string(numbers.white(w));
-    return line + " PB " + std::to_string(numbers.powerball()) + " PP " +
+        text += std::to_string(numbers.white(w)) + ' ';
+    return text + "PB " + std::to_string(numbers.powerball()) + " PP " +
            std::to_string(numbers.powerPlay());
 }
 
-bool rowIsFilled(const TipRow& row) {
-    for (int f = 0; f < TipRow::kHiddenField; ++f)
-        if (!row.fields[static_cast<std::size_t>(f)].empty())
-            return true;
-    return false;
+std::string drawLine(const TextFormat& format, const DrawRecord& record) {
+    return format.date(DrawCalendar::roundToDay(record.date)) + ' ' +
+           drawNumbersText(record.drawNumbers());
 }
 
 void printRows(const AppState& state, const RowsShown& shown, std::ostream& out) {
@@ -114,23 +114,27 @@ void printCheck(const AppState& state, std::size_t soundsPlayed, bool verbose, s
     printRows(state, {.verbose = verbose, .colors = true}, out);
     if (state.prizes.wonAnything())
         out << PrizeTexts::sheetTotal(state.messages, state.prizes) << '\n';
-    if (verbose || soundsPlayed > 0)
+    // The command line plays no sound: the count says only what the window would play.
+    if (verbose)
         out << said(state, Msg::CliSoundsPlayed, {std::to_string(soundsPlayed)}) << '\n';
 }
 
-Json checkJson(const AppState& state, std::size_t soundsPlayed) {
-    return {{"selected_date", isoDay(state.selectedDate)},
-            {"current_draw", currentDrawJson(state)},
-            {"draw_text", state.databaseDrawText},
-            {"panel_draw_text", state.panelDrawText},
-            {"cross_sum_text", state.panelCrossSumText},
-            {"rows", rowsWithPrizes(state)},
-            {"histogram", histogramJson(state.histogram)},
-            {"sounds_played", soundsPlayed},
-            {"total",
-             {{"prize_usd", state.prizes.totalUsd},
-              {"prize_power_play_usd", state.prizes.totalPowerPlayUsd},
-              {"jackpots", state.prizes.jackpots}}}};
+Json checkJson(const AppState& state, std::size_t soundsPlayed, bool verbose) {
+    Json result = {{"selected_date", isoDay(state.selectedDate)},
+                   {"current_draw", currentDrawJson(state)},
+                   {"draw_text", state.databaseDrawText},
+                   {"cross_sum_text", state.panelCrossSumText},
+                   {"rows", checkedRowsJson(state, verbose)},
+                   {"histogram", histogramJson(state.histogram)},
+                   {"total",
+                    {{"prize_usd", state.prizes.totalUsd},
+                     {"prize_power_play_usd", state.prizes.totalPowerPlayUsd},
+                     {"jackpots", state.prizes.jackpots}}}};
+    if (verbose) {
+        result["panel_draw_text"] = state.panelDrawText;
+        result["sounds_played"] = soundsPlayed;
+    }
+    return result;
 }
 
 } // namespace powerball::cli

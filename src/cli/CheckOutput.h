@@ -12,10 +12,12 @@
 namespace powerball::cli {
 
 // The result of a sheet check as the verbs that check print it, in the language in use: the
-// shown draw and the filled rows with their hits (all 12 and the sounds played, even none,
-// with --verbose), or the same as JSON.
+// shown draw and the filled rows with their hits (all 12 and the sounds the window would
+// have played with --verbose), or the same as JSON (the window's internals with --verbose).
 void printCheck(const AppState& state, std::size_t soundsPlayed, bool verbose, std::ostream& out);
-Json checkJson(const AppState& state, std::size_t soundsPlayed);
+Json checkJson(const AppState& state, std::size_t soundsPlayed, bool verbose);
+// The rows of tipRowsJson with their hits against the shown draw, prize tier and prizes.
+Json checkedRowsJson(const AppState& state, bool verbose);
 
 // The selected date (in the shown format), the shown draw and its cross sum.
 void printShownDraw(const AppState& state, std::ostream& out);
@@ -30,8 +32,9 @@ struct RowsShown {
 void printRows(const AppState& state, const RowsShown& shown, std::ostream& out);
 
 // A stored draw as a line of text: its date in the shown format, the five white numbers,
-// the Powerball and the Power Play.
+// the Powerball and the Power Play; the same without the date.
 std::string drawLine(const TextFormat& format, const DrawRecord& record);
+std::string drawNumbersText(const DrawNumbers& numbers);
 
 // A message of the table in use with its placeholders filled.
 std::string said(const AppState& state, int entry, const std::vector<std::string>& arguments);

@@ -94,7 +94,7 @@ int runDraws(const CliOptions& options, const DrawsArguments& arguments, std::os
     }
     const TextFormat format = session.state.textFormat();
     for (const std::size_t k : chosen)
-        out << k << ' ' << drawLine(format, records[k]) << '\n';
+        out << drawLine(format, records[k]) << '\n';
     return 0;
 }
 
@@ -123,7 +123,8 @@ void addDrawCommands(CommandLine& commandLine) {
         ->transform(isoDate())
         ->type_name("YYYY-MM-DD");
     list->add_option("--last", draws->last, "only the newest N of them")
-        ->check(CLI::PositiveNumber)
+        ->transform(wholeNumber())
+        ->check(countAtLeast(1))
         ->type_name("N");
 }
 

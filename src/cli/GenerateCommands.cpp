@@ -50,18 +50,6 @@ private:
     bool m_pressed = false;
 };
 
-Json generatedRowsJson(const AppState& state) {
-    Json rows = Json::array();
-    for (int r = 0; r < TipSheet::kRowCount; ++r) {
-        const TipRow& row = state.tips.row(r);
-        rows.push_back({{"fields", row.fields},
-                        {"locked", row.locked},
-                        {"cross_sum_text", row.crossSumText},
-                        {"hit_text", row.hitText}});
-    }
-    return rows;
-}
-
 Json drawNumbersJson(const DrawNumbers& numbers) {
     return Json(numbers.slots);
 }
@@ -128,34 +116,42 @@ int runGenerate(const CliOptions& options, const GenerateArguments& arguments, s
 
     if (!options.json) {
         printRows(state, {.verbose = options.verbose, .locks = true}, out);
+        // The rows were checked against the shown draw, as the window checks them.
+        const TextFormat format = state.textFormat();
+        out << said(state, Msg::CliHitsAgainst,
+                    {format.date(DrawCalendar::roundToDay(state.currentDraw.date)),
+                     drawNumbersText(state.currentDraw.numbers)})
+            << '\n';
         for (const std::string& status : state.status)
             if (options.verbose || !status.empty())
                 out << said(state, Msg::CliStatus, {status}) << '\n';
-        const TextFormat format = state.textFormat();
         out << said(state, Msg::CliRuns,
                     {format.count(state.generator.runCounter), format.count(state.maxRuns)})
             << '\n';
         return exitCode;
     }
-    Json lastDraws = Json::array();
-    for (const DrawNumbers& draw : state.generator.lastDraws)
-        lastDraws.push_back(drawNumbersJson(draw));
-    Json pool = Json::array();
-    for (std::uint8_t entry : state.generator.pool)
-        pool.push_back(entry);
-    const CalculationSettings& settings = state.settings;
-    Json result = {{"rows", generatedRowsJson(state)},
+    Json result = {{"rows", checkedRowsJson(state, options.verbose)},
+                   {"hits_against", currentDrawJson(state)},
                    {"status", state.status},
                    {"run_counter", state.generator.runCounter},
-                   {"max_runs", state.maxRuns},
-                   {"pool", pool},
-                   {"last_draws", lastDraws},
-                   {"options_after",
-                    {{"CheckBox8", settings.forcePair},
-                     {"UpDown4", settings.maxLastDraw.value()},
-                     {"UpDown5", settings.maxSecondLastDraw.value()},
-                     {"UpDown6", settings.earlierWinClass.value()}}},
-                   {"current_draw", currentDrawJson(state)}};
+                   {"max_runs", state.maxRuns}};
+    if (options.verbose) {
+        // The run's own workings: its pool, the draws its filters compared, the options it
+        // changed while it ran.
+        Json lastDraws = Json::array();
+        for (const DrawNumbers& draw : state.generator.lastDraws)
+            lastDraws.push_back(drawNumbersJson(draw));
+        Json pool = Json::array();
+        for (std::uint8_t entry : state.generator.pool)
+            pool.push_back(entry);
+        const CalculationSettings& settings = state.settings;
+        result["pool"] = pool;
+        result["last_draws"] = lastDraws;
+        result["options_after"] = {{"CheckBox8", settings.forcePair},
+                                   {"UpDown4", settings.maxLastDraw.value()},
+                                   {"UpDown5", settings.maxSecondLastDraw.value()},
+                                   {"UpDown6", settings.earlierWinClass.value()}};
+    }
     out << result.dump() << '\n';
     return exitCode;
 }

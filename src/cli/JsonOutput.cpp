@@ -1,5 +1,7 @@
 #include "JsonOutput.h"
 
+#include "base/TextParsing.h"
+
 namespace powerball::cli {
 
 namespace {
@@ -46,18 +48,47 @@ Json currentDrawJson(const AppState& state) {
     return ordered;
 }
 
-Json tipRowsJson(const AppState& state) {
+bool rowIsFilled(const TipRow& row) {
+    for (int f = 0; f < TipRow::kHiddenField; ++f)
+        if (!row.fields[static_cast<std::size_t>(f)].empty())
+            return true;
+    return false;
+}
+
+namespace {
+
+// A field as a number, or null when it is empty or holds something else.
+Json fieldNumber(const std::string& field) {
+    const std::optional<int> number = parseInteger(field);
+    return number ? Json(*number) : Json(nullptr);
+}
+
+} // namespace
+
+Json tipRowsJson(const AppState& state, bool verbose) {
     Json rows = Json::array();
     for (int r = 0; r < TipSheet::kRowCount; ++r) {
         const TipRow& row = state.tips.row(r);
-        Json colors = Json::array();
-        for (FieldColor color : row.colors)
-            colors.push_back(colorName(color));
-        rows.push_back({{"fields", row.fields},
-                        {"field_colors", colors},
-                        {"hit_text", row.hitText},
-                        {"hit_color", row.hitColor == HitColor::Red ? "#ff0000" : "#000000"},
-                        {"cross_sum_text", row.crossSumText}});
+        if (!verbose && !rowIsFilled(row))
+            continue;
+        Json white = Json::array();
+        for (int f = 0; f < TipRow::kWhiteCount; ++f)
+            white.push_back(fieldNumber(row.fields[static_cast<std::size_t>(f)]));
+        Json entry = {{"row", r + 1},
+                      {"white", white},
+                      {"powerball", fieldNumber(row.fields[TipRow::kPowerballField])},
+                      {"locked", row.locked}};
+        if (verbose) {
+            Json colors = Json::array();
+            for (FieldColor color : row.colors)
+                colors.push_back(colorName(color));
+            entry["fields"] = row.fields;
+            entry["field_colors"] = colors;
+            entry["hit_text"] = row.hitText;
+            entry["hit_color"] = row.hitColor == HitColor::Red ? "#ff0000" : "#000000";
+            entry["cross_sum_text"] = row.crossSumText;
+        }
+        rows.push_back(entry);
     }
     return rows;
 }

@@ -70,7 +70,7 @@ int loadTipFile(const CliOptions& options, const TipFileArguments& arguments, st
     const std::string settingsFile = session.settingsStore().path().string();
     if (options.json) {
         Json result = {{"tip_file", arguments.file.string()}};
-        result.update(checkJson(state, session.sound.played.size()));
+        result.update(checkJson(state, session.sound.played.size(), options.verbose));
         result["settings_file"] = settingsFile;
         out << result.dump() << '\n';
         return 0;
@@ -108,12 +108,10 @@ struct HandOverArguments {
 };
 
 // The click-script dialog answered from the command line: it keeps the stored values,
-// takes each one the command line gives instead, and closes with OK. The question whether
-// to install a missing tool is printed and answered No.
+// takes each one the command line gives instead, and closes with OK.
 class HandOverPrompts : public StderrPrompts {
 public:
-    HandOverPrompts(const HandOverArguments& arguments, const MessageTable& messages)
-        : m_arguments(arguments), m_messages(messages) {}
+    explicit HandOverPrompts(const HandOverArguments& arguments) : m_arguments(arguments) {}
 
     bool askClickScript(ClickScriptChoice& choice) override {
         // The dialog hands back full paths; a relative one means the current folder.
@@ -126,17 +124,11 @@ public:
         return true;
     }
 
-    bool askYesNo(const std::string& caption, const std::string& text) override {
-        std::cerr << caption << ' ' << text << ' ' << m_messages.text(Msg::CliAnsweredNo) << '\n';
-        return false;
-    }
-
     // The command's own failure line says it once.
     void showFailure(const std::string&) override {}
 
 private:
     const HandOverArguments& m_arguments;
-    const MessageTable& m_messages;
 };
 
 const char* outcomeName(ClickStartResult::Outcome outcome) {
@@ -183,17 +175,7 @@ std::optional<std::string> kindOf(const std::filesystem::path& file, const AppSt
 // Why the click tool was not reached, in the language in use; empty when the script was
 // filled.
 std::string handOverFailure(const ClickStartResult& start, const AppState& state) {
-    // The registry value that names the tool's folder, and its key.
-    const std::string toolValue = "\"Path\"";
-    const std::string toolKey = std::string("HKEY_CURRENT_USER\\") + ClickScript::kToolKey;
     switch (start.outcome) {
-    case ClickStartResult::Outcome::ToolMissing:
-        if (start.tool.empty())
-            return failure(state, Msg::CliNoClickTool, {toolValue, toolKey});
-        if (const auto kind = kindOf(start.tool, state))
-            return failure(state, Msg::CliClickToolNotProgram,
-                           {start.tool.string(), *kind, toolValue, toolKey});
-        return failure(state, Msg::CliClickToolMissing, {start.tool.string(), toolValue, toolKey});
     case ClickStartResult::Outcome::ScriptMissing:
         if (start.script.empty())
             return failure(state, Msg::CliNoClickScript,
@@ -203,6 +185,7 @@ std::string handOverFailure(const ClickStartResult& start, const AppState& state
         return failure(state, Msg::CliClickScriptMissing, {start.script.string()});
     case ClickStartResult::Outcome::Cancelled:
         return failure(state, Msg::CliClickScriptNotChosen, {});
+    case ClickStartResult::Outcome::ToolMissing:
     case ClickStartResult::Outcome::ValueWithNul:
     case ClickStartResult::Outcome::StartFailed:
         return start.failure;
@@ -246,7 +229,7 @@ void printHandOver(const AppState& state, const HandOverResult& result, std::ost
 int handOver(const CliOptions& options, const HandOverArguments& arguments, std::ostream& out) {
     CliSession session(options);
     showSelectedDraw(session, arguments.date);
-    HandOverPrompts prompts(arguments, session.state.messages);
+    HandOverPrompts prompts(arguments);
     ProcessShell shell;
     CurlHttpClient http;
     session.ports.prompts = &prompts;

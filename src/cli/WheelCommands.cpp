@@ -228,7 +228,7 @@ void addWheelCommand(CommandLine& commandLine) {
     verb->add_option("--powerballs", arguments->powerballs, "Powerballs the rows take in turn")
         ->delimiter(',');
     verb->add_option("--seconds", arguments->seconds, "the time the search may take (default 2)")
-        ->check(CLI::Range(0.0, 3600.0));
+        ->check(secondsFromTo(0, 3600));
     verb->add_option("--seed", arguments->seed, "the seed of the search (default 1)");
     verb->add_option("--out", arguments->out, "write the wheel as tip files of 12 rows there");
     verb->add_option("--check", arguments->check, "each row's hits against the draw of a date")

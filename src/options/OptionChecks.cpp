@@ -3,6 +3,9 @@
 #include "base/DrawCalendar.h"
 #include "base/TextParsing.h"
 
+#include <charconv>
+#include <cmath>
+
 namespace powerball {
 
 namespace {
@@ -64,6 +67,22 @@ CLI::Validator countFromTo(int lowest, int highest) {
             const int value = number(text);
             if (value < lowest || value > highest)
                 return "needs a count from " + std::to_string(lowest) + " to " +
+                       std::to_string(highest);
+            return {};
+        },
+        "");
+}
+
+CLI::Validator secondsFromTo(int lowest, int highest) {
+    return CLI::Validator(
+        [lowest, highest](std::string& text) -> std::string {
+            double value = 0;
+            const char* end = text.data() + text.size();
+            const auto [stop, error] = std::from_chars(text.data(), end, value);
+            if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value))
+                return "\"" + text + "\" is not a number of seconds";
+            if (value < lowest || value > highest)
+                return "needs a number of seconds from " + std::to_string(lowest) + " to " +
                        std::to_string(highest);
             return {};
         },

@@ -28,5 +28,8 @@ CLI::Validator wholeNumber();
 CLI::Validator countAtLeast(int lowest);
 // A count from `lowest` to `highest`; after wholeNumber().
 CLI::Validator countFromTo(int lowest, int highest);
+// A number of seconds, decimals allowed, from `lowest` to `highest`; the refusal names the
+// range as it was given, not as a floating-point number.
+CLI::Validator secondsFromTo(int lowest, int highest);
 
 } // namespace powerball

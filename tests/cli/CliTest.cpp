@@ -84,15 +84,32 @@ TEST_F(CliTest, DrawsBetweenTwoDaysAndTheNewestOnes) {
 
 TEST_F(CliTest, CheckRowsAgainstTheDrawOfADate) {
     const ProgramRun run =
-        cli({"check", "--date", "2015-10-09", "--row", "40,7,33,2,19,12,", "--row", "1,2"});
-    ASSERT_EQ(run.exitCode, 0);
+        cli({"check", "--date", "2015-10-10", "--row", "40,7,33,2,19,12,", "--row", "1,2"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
     const json result = json::parse(run.out);
     EXPECT_EQ(result["selected_date"], "2015-10-10");
     EXPECT_EQ(result["current_draw"]["index"], 1);
     EXPECT_EQ(result["draw_text"], "Sa 10.10.15    7  19  33  45  60 PB:12 PP:3");
-    EXPECT_EQ(result["panel_draw_text"], result["draw_text"]);
     EXPECT_EQ(result["cross_sum_text"], "Quersumme: 164");
-    const json& first = result["rows"][0];
+    // A row in the one shape of every verb; the rows given, and no other.
+    EXPECT_EQ(result["rows"], json::parse(R"([
+        {"row": 1, "white": [2, 7, 19, 33, 40], "powerball": 12, "locked": false,
+         "white_hits": 3, "powerball_hit": true, "tier": "3 + PB", "prize_usd": 100,
+         "prize_power_play_usd": 300},
+        {"row": 2, "white": [1, 2, null, null, null], "powerball": null, "locked": false,
+         "white_hits": null, "powerball_hit": null, "tier": null, "prize_usd": null,
+         "prize_power_play_usd": null}])"));
+    EXPECT_EQ(result["histogram"]["with_pb"], json::parse("[0,0,0,1,0,0]"));
+    // The window's workings only when asked for.
+    for (const char* key : {"panel_draw_text", "sounds_played"})
+        EXPECT_FALSE(result.contains(key)) << key;
+
+    const json verbose = json::parse(
+        cli({"--verbose", "check", "--date", "2015-10-10", "--row", "40,7,33,2,19,12,"}).out);
+    EXPECT_EQ(verbose["panel_draw_text"], verbose["draw_text"]);
+    EXPECT_EQ(verbose["sounds_played"], 1);
+    ASSERT_EQ(verbose["rows"].size(), 12u);
+    const json& first = verbose["rows"][0];
     EXPECT_EQ(first["fields"], json::parse(R"(["2","7","19","33","40","12",""])"));
     EXPECT_EQ(
         first["field_colors"],
@@ -100,17 +117,92 @@ TEST_F(CliTest, CheckRowsAgainstTheDrawOfADate) {
     EXPECT_EQ(first["hit_text"], "3 + PB");
     EXPECT_EQ(first["hit_color"], "#ff0000");
     EXPECT_EQ(first["cross_sum_text"], "101");
-    EXPECT_EQ(result["rows"][1]["hit_text"], "");
-    EXPECT_EQ(result["rows"].size(), 12u);
-    EXPECT_EQ(result["histogram"]["with_pb"], json::parse("[0,0,0,1,0,0]"));
-    EXPECT_EQ(result["sounds_played"], 1);
+    EXPECT_EQ(verbose["rows"][11]["white"], json::parse("[null,null,null,null,null]"));
+}
+
+// A check goes by the draw asked for, or the newest stored one; never quietly by another.
+TEST_F(CliTest, CheckGoesByTheStoredDrawOfItsDateOrTheNewest) {
+    const json newest = json::parse(cli({"check", "--row", "11,21,1,2,3,8"}).out);
+    EXPECT_EQ(newest["current_draw"]["date"], "2015-10-14");
+    EXPECT_EQ(newest["rows"][0]["white_hits"], 2);
+
+    for (const char* date : {"2015-10-09", "2015-10-15", "2026-12-12"}) {
+        SCOPED_TRACE(date);
+        const ProgramRun run = cli({"check", "--date", date, "--row", "11,21,1,2,3,8"});
+        EXPECT_EQ(run.exitCode, 2);
+        const json error = json::parse(run.out)["error"];
+        EXPECT_EQ(error["date"], date);
+        EXPECT_EQ(error["newest_draw"], "2015-10-14");
+    }
+    const ProgramRun text =
+        runProgram(POWERBALL_CLI, {"--folder", folder.path().string(), "--settings",
+                                   settings().string(), "check", "--date", "2026-12-12"});
+    EXPECT_EQ(text.exitCode, 2);
+    EXPECT_TRUE(text.out.empty()) << text.out;
+    EXPECT_EQ(text.err, "powerball-cli: Für den 12.12.2026 ist keine Ziehung gespeichert; die "
+                        "neueste gespeicherte Ziehung ist vom 14.10.2015.\n");
+
+    TempFolder empty;
+    const ProgramRun none =
+        runProgram(POWERBALL_CLI, {"--folder", empty.path().string(), "--settings",
+                                   empty.file("s.reg").string(), "check"});
+    EXPECT_EQ(none.exitCode, 2);
+    EXPECT_EQ(none.err, "powerball-cli: Lesen Sie zuerst die Daten der Ziehungen ein\n");
+}
+
+// --row rows are checked alone: the stored sheet is neither checked with them nor changed.
+TEST_F(CliTest, CheckOfRowsLeavesTheStoredSheetAside) {
+    std::ofstream(folder.file("sheet.vlt"))
+        << "1,2,3,4,5,6,\r\n7,19,33,45,60,12,\r\n11,21,31,41,51,8,\r\n";
+    ASSERT_EQ(cli({"tips", "load", folder.file("sheet.vlt").string()}).exitCode, 0);
+    const auto rowsOf = [](const json& result) {
+        std::vector<int> rows;
+        for (const json& row : result["rows"])
+            rows.push_back(row["row"]);
+        return rows;
+    };
+
+    const json given =
+        json::parse(cli({"check", "--date", "2015-10-10", "--row", "1,2,3,4,5,9"}).out);
+    EXPECT_EQ(rowsOf(given), std::vector<int>{1});
+    EXPECT_EQ(given["rows"][0]["white"], json::parse("[1,2,3,4,5]"));
+    EXPECT_EQ(given["total"]["prize_usd"], 0);
+
+    const json stored = json::parse(cli({"check", "--date", "2015-10-10"}).out);
+    EXPECT_EQ(rowsOf(stored), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(stored["rows"][1]["tier"], "5 + PB");
+}
+
+// The text names what it checked and leaves out what the command line does not do.
+TEST_F(CliTest, CheckAndDrawsAsText) {
+    const std::vector<std::string> common{"--folder",   folder.path().string(),
+                                          "--settings", settings().string(),
+                                          "--today",    "2016-01-01"};
+    const auto run = [&common](const std::vector<std::string>& more) {
+        return runCli(common, more);
+    };
+    const ProgramRun check = run({"check", "--row", "11,21,1,2,3,8"});
+    ASSERT_EQ(check.exitCode, 0) << check.err;
+    EXPECT_EQ(check.out.find("Klänge"), std::string::npos) << check.out;
+    EXPECT_NE(check.out.find("Gewählter Tag: 14.10.2015"), std::string::npos) << check.out;
+    EXPECT_NE(
+        run({"--verbose", "check", "--row", "11,21,1,2,3,8"}).out.find("Abgespielte Klänge: 1"),
+        std::string::npos);
+
+    const ProgramRun draws = run({"draws", "--last", "2"});
+    EXPECT_EQ(draws.out,
+              "10.10.2015 7 19 33 45 60 PB 12 PP 3\n14.10.2015 11 21 31 41 51 PB 8 PP 10\n");
+    const ProgramRun none = run({"draws", "--last", "0"});
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_EQ(none.err.substr(0, none.err.find('\n')),
+              "powerball-cli: --last: needs a count of 1 or more");
 }
 
 TEST_F(CliTest, CheckRefusesARowThatIsNoTipNamingRowAndValue) {
     // Numbers separated by blanks are a row as well.
     const ProgramRun blanks = cli({"check", "--date", "2015-10-10", "--row", "7 19 1 2 3 12"});
     ASSERT_EQ(blanks.exitCode, 0) << blanks.err;
-    EXPECT_EQ(json::parse(blanks.out)["rows"][0]["hit_text"], "2 + PB");
+    EXPECT_EQ(json::parse(blanks.out)["rows"][0]["tier"], "2 + PB");
 
     struct Case {
         const char* row;
@@ -159,7 +251,8 @@ TEST_F(CliTest, CheckNamesEachRowsPrizeAndTheTotal) {
     EXPECT_EQ(prize(1), json::parse(R"(["5", 1000000, 2000000])"));
     EXPECT_EQ(prize(2), json::parse(R"(["none", 0, 0])"));
     EXPECT_EQ(prize(3), json::parse("[null, null, null]")); // not a checkable row
-    EXPECT_EQ(rows[0]["hit_text"], "4 + PB");               // the fields of before stay
+    EXPECT_EQ(rows[0]["white_hits"], 4);
+    EXPECT_EQ(rows[0]["powerball_hit"], true);
     EXPECT_EQ(result["total"], json::parse(R"({"prize_usd": 1050000,
                                                "prize_power_play_usd": 2150000, "jackpots": 0})"));
 
@@ -207,7 +300,6 @@ TEST_F(CliTest, BrowseStepsFromADate) {
 }
 
 TEST_F(CliTest, ExitCodes) {
-    EXPECT_EQ(cli({"check"}).exitCode, 1);      // no --date
     EXPECT_EQ(cli({"frobnicate"}).exitCode, 1); // no such command
     EXPECT_EQ(cli({"check", "--date", "2015-13-01"}).exitCode, 1);
     EXPECT_EQ(cli({"import", "/nonexistent/x.csv"}).exitCode, 2);

@@ -41,7 +41,7 @@ TEST(LanguageCli, MessagesComeInTheChosenLanguage) {
     EXPECT_EQ(messages(folder, {})[42], "Stoppen");
     EXPECT_EQ(messages(folder, {"--lang", "2"})[42], "Stop");
     EXPECT_EQ(messages(folder, {"--lang", "1"})[42], "Stoppen");
-    EXPECT_EQ(messages(folder, {"--lang", "2"}).size(), 313u);
+    EXPECT_EQ(messages(folder, {"--lang", "2"}).size(), 316u);
     EXPECT_EQ(messages(folder, {"--lang", "2"})[93], "Import draws");
 
     const auto wrong = runProgram(POWERBALL_CLI, {"--lang", "10", "messages"});
@@ -153,13 +153,19 @@ TEST(LanguageCli, TextOutputSpeaksOneLanguage) {
         std::cout << checked << generated; // what a reader sees, for the record of the run
         for (const std::string& text : c.mustHave)
             EXPECT_NE(checked.find(text), std::string::npos) << c.language << ": " << text;
-        // The rows the run filled and no others; the sound of the hit is told.
+        // The rows the run filled and no others.
         const bool english = c.language == std::string("2");
         EXPECT_EQ(checked.find(english ? "Play 2" : "2. Tipp"), std::string::npos);
         EXPECT_NE(generated.find(english ? "Play 2:" : "2. Tipp:"), std::string::npos);
         EXPECT_EQ(generated.find(english ? "Play 3" : "3. Tipp"), std::string::npos);
-        EXPECT_NE(checked.find(english ? "Sounds played: 1" : "Abgespielte Klänge: 1"),
+        // The command line plays no sound: the count is told only with --verbose.
+        EXPECT_EQ(checked.find(english ? "Sounds played" : "Abgespielte Klänge"),
                   std::string::npos);
+        // The generated rows' hits name the draw they are against.
+        EXPECT_NE(generated.find(english ? "Hits against the draw of "
+                                         : "Treffer gegen die Ziehung vom "),
+                  std::string::npos)
+            << generated;
         for (const std::string& text : c.mustNotHave) {
             EXPECT_EQ(checked.find(text), std::string::npos) << c.language << ": " << text;
             EXPECT_EQ(generated.find(text), std::string::npos) << c.language << ": " << text;

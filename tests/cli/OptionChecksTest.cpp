@@ -40,6 +40,13 @@ TEST(OptionChecksTest, AcceptAndHandOnOnlyWhatTheOldReadersTook) {
         {"range", countFromTo(1, 12), "12", true, "12"},
         {"range", countFromTo(1, 12), "0", false, ""},
         {"range", countFromTo(1, 12), "13", false, ""},
+        {"seconds", secondsFromTo(0, 3600), "0.5", true, "0.5"},
+        {"seconds", secondsFromTo(0, 3600), "3600", true, "3600"},
+        {"seconds", secondsFromTo(0, 3600), "3600.5", false, ""},
+        {"seconds", secondsFromTo(0, 3600), "-1", false, ""},
+        {"seconds", secondsFromTo(0, 3600), "2s", false, ""},
+        {"seconds", secondsFromTo(0, 3600), "nan", false, ""},
+        {"seconds", secondsFromTo(0, 3600), "", false, ""},
     };
     for (const Case& c : cases) {
         std::string text = c.text;
@@ -48,6 +55,20 @@ TEST(OptionChecksTest, AcceptAndHandOnOnlyWhatTheOldReadersTook) {
         if (c.accepted) {
             EXPECT_EQ(text, c.handedOn) << c.what << " \"" << c.text << '"';
         }
+    }
+}
+
+// A refusal names the range as the option takes it: "--last 0" once answered "Value 0 not in
+// range 0.000000 to 1797693134862315708145274237317043567981…".
+TEST(OptionChecksTest, ARefusalNamesTheRangeReadably) {
+    const std::pair<CLI::Validator, std::string> cases[] = {
+        {countAtLeast(1), "needs a count of 1 or more"},
+        {countFromTo(1, 12), "needs a count from 1 to 12"},
+        {secondsFromTo(0, 3600), "needs a number of seconds from 0 to 3600"},
+    };
+    for (const auto& [check, message] : cases) {
+        std::string text = "-7";
+        EXPECT_EQ(check(text), message);
     }
 }
 

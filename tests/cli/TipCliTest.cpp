@@ -155,11 +155,13 @@ TEST_F(TipCliTest, TipFilesRoundTripThroughTheSettings) {
         EXPECT_EQ(loaded["tip_file"], folder.file("in.vlt").string());
         EXPECT_EQ(loaded["settings_file"], settings().string());
         EXPECT_EQ(loaded["selected_date"], "2015-10-10");
-        EXPECT_EQ(loaded["rows"][0]["fields"], json::parse(R"(["3","17","22","45","61","9","5"])"));
-        EXPECT_EQ(loaded["rows"][0]["hit_text"], "1");
-        EXPECT_EQ(loaded["rows"][1]["fields"], json::parse(R"(["10","20","30","40","50","7",""])"));
-        // Every row the file does not fill is emptied, the last one too.
-        EXPECT_EQ(loaded["rows"][11]["fields"], json::parse(R"(["","","","","","",""])"));
+        // Every row the file does not fill is emptied, the last one too: two rows are left.
+        ASSERT_EQ(loaded["rows"].size(), 2u);
+        EXPECT_EQ(loaded["rows"][0]["white"], json::parse("[3,17,22,45,61]"));
+        EXPECT_EQ(loaded["rows"][0]["powerball"], 9);
+        EXPECT_EQ(loaded["rows"][0]["white_hits"], 1);
+        EXPECT_EQ(loaded["rows"][1]["row"], 2);
+        EXPECT_EQ(loaded["rows"][1]["white"], json::parse("[10,20,30,40,50]"));
 
         const json saved = cliJson({"tips", "save", folder.file("out.vlt").string()});
         EXPECT_EQ(saved["tip_file"], folder.file("out.vlt").string());
@@ -400,13 +402,18 @@ TEST_F(TipCliTest, HandOverThatCannotReachTheToolSaysWhy) {
     }
 }
 
-TEST_F(TipCliTest, AMissingToolIsOfferedAndDeclined) {
+// No installer is offered: the failure says what the hand-over needs and in which file the
+// tool's folder is set.
+TEST_F(TipCliTest, AMissingToolSaysWhereItIsSet) {
     storeSheet({"3,17,22,45,61,9,5"});
     writeScript();
     const ProgramRun run = cli({"handover"}, false);
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.err.find("Velmars Klickmeister installieren? Nein\n"), std::string::npos)
-        << run.err;
+    EXPECT_EQ(run.err, "powerball-cli: Die Online-Abgabe braucht das Klickprogramm Pilotex.exe, "
+                       "und es ist nicht eingerichtet: Kein Klickprogramm: der Wert \"Path\" unter "
+                       "HKEY_CURRENT_USER\\SOFTWARE\\Velmar\\Klickwerk\\Settings ist leer. Tragen "
+                       "Sie seinen Ordner dort ein, in der Einstellungsdatei „" +
+                           settings().string() + "“.\n");
     EXPECT_EQ(run.out, "Übergabedatei: " + (folder.file("Tipps") / "20151021.vlt").string() + "\n");
 }
 

@@ -245,21 +245,89 @@ TEST_F(ClickScriptStartTest, CancelWritesNothing) {
     EXPECT_TRUE(shell.started.empty());
 }
 
-TEST_F(ClickScriptStartTest, AMissingToolOffersItsDownload) {
-    std::filesystem::remove(toolFolder / "Pilotex.exe");
-    handOverTips(state, ports);
-    EXPECT_EQ(prompts.questions,
-              std::vector<std::string>{
-                  "Klickmeister jetzt installieren? / Velmars Klickmeister installieren?"});
-    EXPECT_TRUE(shell.opened.empty());
-    EXPECT_FALSE(prompts.shownClickScript);
+// There is no installer of the tool for this system: a missing tool is said with what the
+// hand-over needs and where it is set, and nothing is downloaded or opened.
+TEST_F(ClickScriptStartTest, AMissingToolSaysWhatTheHandOverNeedsAndOffersNoDownload) {
+    // The settings file the user edits to set the tool's folder.
+    class FileStore : public MemoryRegistryStore {
+    public:
+        std::optional<std::filesystem::path> file() const override {
+            return "/home/u/registry.reg";
+        }
+    };
+    FileStore fileStore;
+    ports.registry = &fileStore;
+    const std::string key = "HKEY_CURRENT_USER\\SOFTWARE\\Velmar\\Klickwerk\\Settings";
+    const std::string needs = "Die Online-Abgabe braucht das Klickprogramm Pilotex.exe, und es "
+                              "ist nicht eingerichtet: ";
+    const std::string where = ". Tragen Sie seinen Ordner dort ein, in der Einstellungsdatei "
+                              "„/home/u/registry.reg“.";
+    const std::filesystem::path emptyFolder = folder.file("empty");
+    std::filesystem::create_directories(emptyFolder / "Pilotex.exe");
+    struct Case {
+        const char* name;
+        std::optional<std::string> path; // the stored "Path"
+        std::string reason;
+    };
+    const std::vector<Case> cases{
+        {"none stored", std::nullopt,
+         "Kein Klickprogramm: der Wert \"Path\" unter " + key + " ist leer"},
+        {"empty", "", "Kein Klickprogramm: der Wert \"Path\" unter " + key + " ist leer"},
+        {"not in its folder", folder.file("gone").string(),
+         "Das Klickprogramm „" + (folder.file("gone") / "Pilotex.exe").string() +
+             "“ fehlt (sein Ordner steht in \"Path\" unter " + key + ")"},
+        {"a folder", emptyFolder.string(),
+         "Das Klickprogramm „" + (emptyFolder / "Pilotex.exe").string() +
+             "“ ist ein Ordner, kein Programm (sein Ordner steht in \"Path\" unter " + key + ")"},
+    };
+    prompts.yesAnswer = true; // were anything offered, it would be taken
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.shown.clear();
+        if (c.path)
+            RegistryKey(fileStore, ClickScript::kToolKey).writeString("Path", *c.path);
+        const HandOverResult result = handOverTips(state, ports);
+        EXPECT_EQ(result.start.outcome, ClickStartResult::Outcome::ToolMissing);
+        EXPECT_EQ(result.start.failure, needs + c.reason + where);
+        EXPECT_EQ(prompts.shown, std::vector<std::string>{result.start.failure});
+        EXPECT_TRUE(prompts.questions.empty());
+        EXPECT_TRUE(shell.opened.empty());
+        EXPECT_TRUE(http.urls.empty());
+        EXPECT_FALSE(prompts.shownClickScript);
+    }
+    // A store without a file says the reason alone.
+    ports.registry = &store;
+    tool().writeString("Path", "");
+    EXPECT_EQ(handOverTips(state, ports).start.failure,
+              "Kein Klickprogramm: der Wert \"Path\" unter " + key + " ist leer");
+}
 
-    prompts.yesAnswer = true;
-    tool().writeString("Path", ""); // an empty path is no tool either
-    const HandOverResult result = handOverTips(state, ports);
-    EXPECT_EQ(result.start.outcome, ClickStartResult::Outcome::ToolMissing);
-    EXPECT_EQ(shell.opened,
-              std::vector<std::string>{"http://updates.example/dateien/pilotexp.exe"});
+// The default address names no server anyone runs: the script is asked of the update server
+// only when the user chose it as the source of the draws or typed its address.
+TEST_F(ClickScriptStartTest, TheScriptIsAskedOfAServerOnlyWhenTheUserSetOne) {
+    struct Case {
+        const char* name;
+        std::string url;
+        DrawSource source;
+        bool asked;
+    };
+    const std::string fresh(InternetOptions::kDefaultServerUrl);
+    const std::vector<Case> cases{
+        {"fresh settings", fresh, DrawSource::Feed, false},
+        {"no address", "", DrawSource::Server, false},
+        {"the default address as the source of the draws", fresh, DrawSource::Server, true},
+        {"an address of the user's", "http://updates.example/", DrawSource::Feed, true},
+    };
+    prompts.clickScriptAnswer = [](ClickScriptChoice&) {};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        http.urls.clear();
+        state.internet.url = c.url;
+        state.internet.source = c.source;
+        const HandOverResult result = handOverTips(state, ports);
+        EXPECT_EQ(result.start.outcome, ClickStartResult::Outcome::Filled);
+        EXPECT_EQ(http.urls.size(), c.asked ? 1u : 0u);
+    }
 }
 
 TEST_F(ClickScriptStartTest, AMissingScriptKeepsTheValuesAndStopsSilently) {

@@ -55,7 +55,7 @@ private Q_SLOTS:
     void printWritesTheListingAndShowsIt();
     void printPreviewOpensOnCtrlPInATipField();
     void handOverStartsTheToolWithTheChosenValues();
-    void missingToolAsksToInstallIt();
+    void missingToolSaysWhatIsNeededAndOffersNoDownload();
 
 private:
     template <class T> T* child(const QString& name) const {
@@ -197,18 +197,15 @@ void TipOutputTest::handOverStartsTheToolWithTheChosenValues() {
     QCOMPARE(tool.readString("ZudarAvodaText2"), std::optional<std::string>("pa\"ss word\" --x"));
 }
 
-void TipOutputTest::missingToolAsksToInstallIt() {
-    m_window->prompts().setNextAnswer(u"Yes"_s);
+void TipOutputTest::missingToolSaysWhatIsNeededAndOffersNoDownload() {
+    m_window->prompts().setNextAnswer(u"Yes"_s); // were anything offered, it would be taken
     click(u"handOverButton"_s);
-    const Asked& question = m_window->prompts().asked().back();
-    QCOMPARE(question.kind, Asked::Kind::Question);
-    QCOMPARE(question.caption, u"Klickmeister jetzt installieren?"_s);
-    QCOMPARE(question.text, u"Velmars Klickmeister installieren?"_s);
-    QCOMPARE(m_fixture->shell().opened,
-             std::vector<std::string>{
-                 m_window->state().internet.serverAddress("/dateien/pilotexp.exe")});
-    QVERIFY(QString::fromStdString(m_fixture->shell().opened.front())
-                .startsWith(m_fixture->server().base()));
+    const Asked& said = m_window->prompts().asked().back();
+    QCOMPARE(said.kind, Asked::Kind::Failure);
+    QCOMPARE(said.text, u"Kein Klickprogramm: der Wert \"Path\" unter "
+                        u"HKEY_CURRENT_USER\\SOFTWARE\\Velmar\\Klickwerk\\Settings ist leer"_s);
+    QVERIFY(m_fixture->shell().opened.empty());
+    QVERIFY(m_fixture->server().paths().isEmpty());
 }
 
 QTEST_MAIN(TipOutputTest)

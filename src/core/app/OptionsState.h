@@ -15,10 +15,14 @@ enum class DrawSource { Server, Feed };
 
 // The fields of the "Internet-Optionen" page and the hidden fields persisted with them.
 struct InternetOptions {
+    // Where fresh settings look for the update server: nothing listens there unless the user
+    // runs powerball-server on this machine.
+    static constexpr std::string_view kDefaultServerUrl = "http://localhost:8765";
+
     std::string proxyHost;
     std::string proxyPort = "80";
-    std::string url = "http://localhost:8765"; // base address of the update server
-    bool browser = false;                      // hidden check box "Linkseite aktivieren"
+    std::string url = std::string(kDefaultServerUrl); // base address of the update server
+    bool browser = false;                             // hidden check box "Linkseite aktivieren"
     std::string zweiPreis = "0,50";
     std::string einPreis = "1,00";
     // Fresh settings take the public results file: it works with no server of one's own.
@@ -31,6 +35,13 @@ struct InternetOptions {
         while (!base.empty() && base.back() == '/')
             base.pop_back();
         return base + std::string(path);
+    }
+
+    // Whether the user has set an update server: the draws come from it, or its address is
+    // one the user typed. Only then is it asked for anything besides the draws (the click
+    // scripts), so that a fresh program never sends a request to an address it made up.
+    bool serverIsSet() const {
+        return !url.empty() && (source == DrawSource::Server || url != kDefaultServerUrl);
     }
 };
 

@@ -348,6 +348,10 @@ const std::vector<std::string>& MessageTable::builtIn() {
         "die weiße Zahl %1 liegt am %4 außerhalb von %2..%3", // 310
         "der Powerball %1 liegt am %4 außerhalb von %2..%3",  // 311
         "das Power Play am %2 ist eines von %3, nicht %1",    // 312
+        "Die Online-Abgabe braucht das Klickprogramm %2, und es ist nicht eingerichtet: %1. "
+        "Tragen Sie seinen Ordner dort ein, in der Einstellungsdatei „%3“.", // 313
+        "Für den %1 ist keine Ziehung gespeichert; die neueste gespeicherte Ziehung ist vom %2.", // 314
+        "Treffer gegen die Ziehung vom %1: %2", // 315
     };
     return entries;
 }

@@ -390,6 +390,12 @@ inline constexpr int RecordWhiteRepeated = 309;
 inline constexpr int RecordWhiteOutsideOn = 310;
 inline constexpr int RecordPowerballOutsideOn = 311;
 inline constexpr int RecordPowerPlayNotOn = 312;
+// The click tool that is not set up (%1 why, %2 the tool's file, %3 the settings file) (313).
+inline constexpr int ClickToolWhereToSet = 313;
+// A check of a day without a stored draw (%1 the day, %2 the newest stored draw) (314), and
+// the draw the generated rows' hits refer to (%1 its day, %2 its draw text) (315).
+inline constexpr int CliNoDrawOnDate = 314;
+inline constexpr int CliHitsAgainst = 315;
 } // namespace Msg
 
 } // namespace powerball

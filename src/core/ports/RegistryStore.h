@@ -3,6 +3,7 @@
 #include "base/MessageError.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -46,6 +47,10 @@ public:
                           const RegistryValue& value) = 0;
     // Closing the keys: every value written so far becomes durable.
     virtual void flush() = 0;
+
+    // The file that holds the values, so that a message can say where the user sets one by
+    // hand; nothing for a store without a file.
+    virtual std::optional<std::filesystem::path> file() const { return std::nullopt; }
 
     // A note for the user about the store itself, such as a damaged file that was kept
     // aside, for each face to say in the language in use; nothing when all is well.

@@ -57,6 +57,9 @@ public:
     void setValue(const std::string& key, const std::string& name,
                   const RegistryValue& value) override;
     void flush() override;
+    std::optional<std::filesystem::path> file() const override {
+        return m_path.empty() ? std::nullopt : std::optional(m_path);
+    }
     std::optional<MessageError> notice() const override { return m_notice; }
     // The next flush first copies the file to "registry.reg.bak" (replacing an older copy).
     void keepCopyBeforeNextSave() override { m_keepCopy = true; }

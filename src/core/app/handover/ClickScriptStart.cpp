@@ -16,7 +16,6 @@ namespace {
 
 // A script larger than this is no click script; it is refused rather than cut.
 constexpr std::size_t kMaxScriptBytes = 16 * 1024 * 1024;
-constexpr const char* kInstallerPath = "/dateien/pilotexp.exe";
 
 // The tool's values. A value another program stored with another type reads as empty, as
 // a missing one does.
@@ -131,6 +130,28 @@ std::optional<std::chrono::sys_seconds> knownLastModified(const HttpResponse& re
 
 } // namespace
 
+std::string missingToolText(const MessageTable& messages, const std::filesystem::path& tool,
+                            const std::optional<std::filesystem::path>& settingsFile) {
+    const auto said = [&messages](int entry, const std::vector<std::string>& arguments) {
+        const std::string& pattern = messages.text(entry);
+        return fillPlaceholders(pattern.empty() ? MessageTable::builtInText(entry) : pattern,
+                                arguments);
+    };
+    // The registry value that names the tool's folder, and its key.
+    const std::string value = "\"Path\"";
+    const std::string key = std::string("HKEY_CURRENT_USER\\") + ClickScript::kToolKey;
+    std::string text;
+    if (tool.empty())
+        text = said(Msg::CliNoClickTool, {value, key});
+    else if (const std::optional<int> kind = notARegularFile(tool))
+        text = said(Msg::CliClickToolNotProgram, {tool.string(), said(*kind, {}), value, key});
+    else
+        text = said(Msg::CliClickToolMissing, {tool.string(), value, key});
+    if (!settingsFile)
+        return text;
+    return said(Msg::ClickToolWhereToSet, {text, ClickScript::kToolFile, settingsFile->string()});
+}
+
 std::vector<std::string> listClickScripts(const std::filesystem::path& folder) {
     std::vector<std::string> scripts;
     std::error_code error;
@@ -191,10 +212,11 @@ ClickStartResult startClickScript(AppState& state, const Ports& ports, ClickStar
     result.tool = settings.tool();
 
     if (mode == ClickStart::Launch && !isFile(result.tool)) {
+        // There is no installer of the tool for this system to offer: say what the hand-over
+        // needs and where it is set.
         result.outcome = ClickStartResult::Outcome::ToolMissing;
-        if (ports.userPrompts().askYesNo(state.messages.text(Msg::ClickToolInstallCaption),
-                                         state.messages.text(Msg::ClickToolInstallAsk)))
-            ports.desktopShell().open(state.internet.serverAddress(kInstallerPath));
+        result.failure = missingToolText(state.messages, result.tool, ports.registryStore().file());
+        ports.userPrompts().showFailure(result.failure);
         return result;
     }
 
@@ -216,7 +238,7 @@ ClickStartResult startClickScript(AppState& state, const Ports& ports, ClickStar
         return result;
     }
     result.script = choice.script;
-    if (isFile(result.script))
+    if (isFile(result.script) && state.internet.serverIsSet())
         result.scriptUpdated =
             updateClickScript(state.internet, ports.httpClient(), result.script, limits);
     settings.save(choice);

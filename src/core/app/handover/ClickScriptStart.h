@@ -5,6 +5,7 @@
 #include "ports/Ports.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,17 +27,24 @@ struct ClickStartResult {
     std::vector<std::string> arguments;
     bool started = false;       // the tool was started
     bool scriptUpdated = false; // the update server had a newer script
-    std::string failure;        // why, for ValueWithNul and StartFailed, as the user was told
+    // why, for ToolMissing, ValueWithNul and StartFailed, as the user was told
+    std::string failure;
 };
 
 // The click-script start after a hand-over: reads the tool's values, lets the user choose
-// the script and its parameters, fetches a newer script from the update server, fills the
-// script with the hand-over file into Tipps/<today>.vks and starts "Pilotex.exe" with it.
-// Without the tool it offers the tool's download instead. A value with a NUL, and a tool the
-// system cannot start, are shown as failures and reported in the result.
+// the script and its parameters, fetches a newer script from the update server when the user
+// has set one, fills the script with the hand-over file into Tipps/<today>.vks and starts
+// "Pilotex.exe" with it. A missing tool (it says what is missing and where the tool is set), a
+// value with a NUL, and a tool the system cannot start are shown as failures and reported in
+// the result.
 ClickStartResult startClickScript(AppState& state, const Ports& ports,
                                   ClickStart mode = ClickStart::Launch,
                                   const UpdateLimits& limits = {});
+
+// Why the click tool cannot be started: no "Path" stored, nothing or no program at the tool's
+// path; and where its folder is set, when the settings have a file.
+std::string missingToolText(const MessageTable& messages, const std::filesystem::path& tool,
+                            const std::optional<std::filesystem::path>& settingsFile);
 
 // The scripts of the script folder, full paths, by name; none when there is no folder.
 std::vector<std::string> listClickScripts(const std::filesystem::path& folder);
