@@ -340,7 +340,16 @@ const std::vector<std::string>& MessageTable::builtIn() {
         "das Power Play %1 liegt außerhalb von %2..%3",                           // 304
         "das sechste Zahlenfeld enthält %1 statt 0",                              // 305
         "\"%1\" kann nicht geändert werden: die Datei ist %2 Bytes groß, kein Vielfaches von 32, "
-        "ihr letzter Datensatz ist also unvollständig; es wurde nichts geändert", // 306
+        "ihr letzter Datensatz ist also unvollständig; es wurde nichts geändert",             // 306
+        "Die weiße Zahl %1 gab es am %2 nicht: damals gingen die weißen Zahlen von 1 bis %3", // 307
+        "Den Powerball %1 gab es am %2 nicht: damals ging der Powerball von 1 bis %3",        // 308
+        "keine Verbindung zum Server (%1)",                                                   // 309
+        "der Server wurde nicht gefunden, sein Name ist unbekannt (%1)",                      // 310
+        "der Server hat nicht rechtzeitig geantwortet (%1)",                                  // 311
+        "die gesicherte Verbindung (TLS) kam nicht zustande (%1)",                            // 312
+        "Ordner für die Tippdateien des Rads wählen",                                         // 313
+        "Tippdatei %1 in %2 gespeichert",                                                     // 314
+        "%1 Tippdateien in %2 gespeichert: %3 bis %4",                                        // 315
     };
     return entries;
 }

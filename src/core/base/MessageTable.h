@@ -379,6 +379,20 @@ inline constexpr int RecordPowerballOutside = 303;
 inline constexpr int RecordPowerPlayOutside = 304;
 inline constexpr int RecordSixthSlot = 305;
 inline constexpr int DrawFileIncomplete = 306;
+// A number the game did not have on the entry's day (%1 the number, %2 the day, %3 the
+// highest of that time) (307, 308).
+inline constexpr int EntryWhiteOutsideEra = 307;
+inline constexpr int EntryPowerballOutsideEra = 308;
+// The classes of a failed transfer a user meets, the library's words as %1 (309..312).
+inline constexpr int HttpNoConnection = 309;
+inline constexpr int HttpHostNotFound = 310;
+inline constexpr int HttpTimedOut = 311;
+inline constexpr int HttpTlsFailed = 312;
+// The wheel's tip files: the folder dialog's caption, and what was saved (%1 the file or
+// the count, %2 the folder, %3 and %4 the first and last file) (313..315).
+inline constexpr int WheelFolderCaption = 313;
+inline constexpr int WheelFileSavedIn = 314;
+inline constexpr int WheelFilesSavedIn = 315;
 } // namespace Msg
 
 } // namespace powerball
