@@ -89,7 +89,7 @@ TEST_F(CliTest, CheckRowsAgainstTheDrawOfADate) {
     const json result = json::parse(run.out);
     EXPECT_EQ(result["selected_date"], "2015-10-10");
     EXPECT_EQ(result["current_draw"]["index"], 1);
-    EXPECT_EQ(result["draw_text"], "Sa 10.10.15    7  19  33  45  60 PB:12 PP:3");
+    EXPECT_EQ(result["draw_text"], "Sa 10.10.15    7  19  33  45  60   PB: 12 PP: 3");
     EXPECT_EQ(result["panel_draw_text"], result["draw_text"]);
     EXPECT_EQ(result["cross_sum_text"], "Quersumme: 164");
     const json& first = result["rows"][0];
