@@ -287,8 +287,9 @@ TEST_F(CliTest, OptionsByTheirReadableNames) {
     };
     EXPECT_NE(lineOf("Chekcbox1=1 ").find(" preferPairs "), std::string::npos) << text.out;
     EXPECT_NE(lineOf("UpDown8=7 ").find(" rowCount"), std::string::npos) << text.out;
+    // Fresh settings write dates and numbers as the language does.
     EXPECT_NE(
-        lineOf("Chekcbox32=0 ").find("languageFormats              Dates and numbers in the "),
+        lineOf("Chekcbox32=1 ").find("languageFormats              Dates and numbers in the "),
         std::string::npos)
         << text.out;
     EXPECT_EQ(lineOf("Losnummer="), "Losnummer=");
