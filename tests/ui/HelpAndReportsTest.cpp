@@ -104,7 +104,7 @@ void HelpAndReportsTest::theNoteFollowsTheDrawFile() {
 
     // "Löschen" on the "Datenbank" page removes the draw it shows, the newest.
     child<QTabWidget>(u"pages"_s)->setCurrentIndex(static_cast<int>(powerball::Page::Database));
-    QTest::mouseClick(child<QPushButton>(u"deleteDrawButton"_s), Qt::LeftButton);
+    child<QPushButton>(u"deleteDrawButton"_s)->click();
     QCOMPARE(m_window->state().drawHistory().readAll().size(), std::size_t(2));
     QCOMPARE(bar->note(), u"Die Ziehungsdaten enden am 10.10.2015 – 11 Ziehungen fehlen."_s);
     QTest::keyClick(m_window, Qt::Key_Z, Qt::ControlModifier);
@@ -113,9 +113,9 @@ void HelpAndReportsTest::theNoteFollowsTheDrawFile() {
 
     // Another program adds a draw: the note follows without a click.
     std::vector<powerball::DrawRecord> draws = powerball::testing::threeOctoberDraws();
-    draws.push_back(powerball::testing::draw("2015-11-14", {2, 4, 6, 8, 10}, 3));
+    draws.push_back(powerball::testing::draw("2015-11-07", {2, 4, 6, 8, 10}, 3));
     powerball::testing::writeDrawFile(m_fixture->folder(), draws);
-    QTRY_COMPARE(bar->note(), u"Die Ziehungsdaten enden am 14.11.2015 – 1 Ziehungen fehlen."_s);
+    QTRY_COMPARE(bar->note(), u"Die Ziehungsdaten enden am 07.11.2015 – 3 Ziehungen fehlen."_s);
 }
 
 void HelpAndReportsTest::currentDrawsShowNoNote() {
