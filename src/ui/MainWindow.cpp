@@ -65,6 +65,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <exception>
 
 namespace powerball::ui {
 
@@ -429,9 +430,14 @@ void MainWindow::runCommand(const std::function<void()>& command) {
     // Once the outermost command is over, the views of the draw file follow whatever it or
     // another program wrote; a run nested in it may still read the chart.
     bool drawFileChanged = false;
-    if (m_commands.depth() == 1)
-        runGuarded(m_prompts, m_state.messages,
-                   [this, &drawFileChanged] { drawFileChanged = DrawFileFollow::follow(m_state); });
+    if (m_commands.depth() == 1) {
+        try {
+            drawFileChanged = DrawFileFollow::follow(m_state);
+        } catch (const std::exception&) {
+            // A draw file that cannot be read has its message from the command that reads it.
+            drawFileChanged = true;
+        }
+    }
     const bool activationDue = m_commands.commandEnded();
     showState();
     if (drawFileChanged && m_dataAgeChecked)

@@ -646,6 +646,14 @@ void MainWindowTest::updateShortcutWinsInEveryField() {
     auto* address = child<QLineEdit>(u"URLEdit"_s);
     address->selectAll();
     QTest::keyClicks(address, server.base());
+    if (fieldName == u"FeedURLEdit"_s) {
+        // The results file's address is open to typing while it is the source; a download
+        // started by mistake would reach the test's own server.
+        child<QRadioButton>(u"FeedSourceRadio"_s)->click();
+        auto* feed = child<QLineEdit>(u"FeedURLEdit"_s);
+        feed->selectAll();
+        QTest::keyClicks(feed, server.base() + u"/rows.csv"_s);
+    }
 
     child<QTabWidget>(u"pages"_s)->setCurrentIndex(page);
     QWidget* focused = child<QWidget>(fieldName);
