@@ -54,7 +54,7 @@ CliSession::CliSession(const CliOptions& options) {
                                           ProgramFolder::Environment::ofProcess());
     if (const auto failure = programFolder.prepare())
         std::cerr << failure->text(spokenMessages(options)) << '\n';
-    AppShell::startUp(state, ports, programFolder.folder);
+    AppShell::startUp(state, ports, programFolder.folder, LocaleEnvironment::ofProcess());
     // One language for every text: --lang, else the settings' language, else the locale's.
     captions =
         loadLanguage(state, options.language ? *options.language

@@ -35,7 +35,7 @@ CommandLine::CommandLine() : m_app("The program's commands without a window.", "
     m_app
         .add_option("--lang", m_options.language,
                     "speak the message file of a language: 1 deutsch, 2 english, 3 français, "
-                    "4 español, 5 italiano, 6 русский, 7 português, 8 中国的, 9 हिंदी (default: the "
+                    "4 español, 5 italiano, 6 русский, 7 português, 8 中文, 9 हिंदी (default: the "
                     "settings' language, else the locale's (LC_ALL, LC_MESSAGES, LANG), else "
                     "English)")
         ->check(CLI::Range(1, 9))

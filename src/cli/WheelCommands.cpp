@@ -204,6 +204,9 @@ int runWheel(const CliOptions& options, const WheelArguments& arguments, std::os
         printCheck(out, messages, checkWheel(result.wheel, powerballs, *draw), *draw);
     for (const auto& file : files)
         out << fillPlaceholders(messages.text(Msg::WheelWritten), {file.string()}) << '\n';
+    // How many and where, as the window's dialog says it.
+    if (!files.empty())
+        out << wheelFilesSavedText(messages, files) << '\n';
     return exitCode;
 }
 

@@ -64,8 +64,6 @@ DrawEntryDialog::DrawEntryDialog(const DrawEntry& prefilled, const MessageTable&
                        prefilled.powerPlay);
     row->addWidget(m_powerPlay);
     layout->addLayout(row);
-    followEraOf(m_date->date());
-    connect(m_date, &QDateEdit::dateChanged, this, &DrawEntryDialog::followEraOf);
 
     // Why OK did not take the values; empty until then.
     m_reason = new QLabel(this);
@@ -80,6 +78,8 @@ DrawEntryDialog::DrawEntryDialog(const DrawEntry& prefilled, const MessageTable&
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Abort | QDialogButtonBox::Ok, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(u"okButton"_s);
     buttons->button(QDialogButtonBox::Abort)->setObjectName(u"abortButton"_s);
+    // The caption the language pass translates; Qt's own would stay English in German.
+    buttons->button(QDialogButtonBox::Abort)->setText(u"Abbrechen"_s);
     buttons->setObjectName(u"entryButtons"_s);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -94,15 +94,6 @@ QSpinBox* DrawEntryDialog::spin(const QString& name, int minimum, int maximum, i
     box->setRange(minimum, maximum);
     box->setValue(value);
     return box;
-}
-
-// The white and Powerball spins offer the numbers of the date's era: 1..49 and 1..42 in
-// 1998, 1..69 and 1..26 since October 2015.
-void DrawEntryDialog::followEraOf(const QDate& date) {
-    const auto day = static_cast<DayNumber>(dayOfDate(date));
-    for (QSpinBox* white : m_white)
-        white->setMaximum(DrawEntry::highestWhiteOn(day));
-    m_powerball->setMaximum(DrawEntry::highestPowerballOn(day));
 }
 
 QAbstractSpinBox* DrawEntryDialog::field(int index) const {

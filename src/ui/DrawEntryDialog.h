@@ -9,7 +9,6 @@
 #include <array>
 
 class QAbstractSpinBox;
-class QDate;
 class QDateEdit;
 class QLabel;
 class QSpinBox;
@@ -26,8 +25,10 @@ public:
     // The ground of a field whose value the draw rule refused.
     static constexpr QColor kRefusedColor{255, 205, 205};
 
-    // OK checks the values against the draw rule: values it refuses keep the dialog open
-    // with the field marked and the reason shown, in the language of `messages`.
+    // The spins offer the widest ranges the game has had, so a change of the date never
+    // changes what was typed. OK checks the values against the draw rule of the date's era:
+    // values it refuses keep the dialog open with the field marked and the reason shown, in
+    // the language of `messages`.
     explicit DrawEntryDialog(const DrawEntry& prefilled, const MessageTable& messages,
                              QWidget* parent = nullptr);
 
@@ -37,7 +38,6 @@ public:
     void accept() override;
 
 private:
-    void followEraOf(const QDate& date);
     QSpinBox* spin(const QString& name, int minimum, int maximum, int value);
     // The date picker and the spins in the order the draw rule counts its fields.
     QAbstractSpinBox* field(int index) const;

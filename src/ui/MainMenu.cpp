@@ -1,6 +1,7 @@
 #include "MainMenu.h"
 
 #include "LanguagePass.h"
+#include "rules/language/LanguageFiles.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -20,18 +21,16 @@ QAction* menuAction(QWidget* owner, const QString& name, const QString& text) {
     return action;
 }
 
-// The languages in menu order with the index each one has in the settings.
+// The languages in menu order with the index each one has in the settings; each is called
+// by its own name (LanguageFiles).
 struct Language {
     const char16_t* name;
-    const char16_t* caption;
     int index;
 };
 constexpr Language kLanguages[] = {
-    {u"actionLanguageGerman", u"deutsch", 1},  {u"actionLanguageEnglish", u"english", 2},
-    {u"actionLanguageSpanish", u"español", 4}, {u"actionLanguagePortuguese", u"português", 7},
-    {u"actionLanguageFrench", u"français", 3}, {u"actionLanguageItalian", u"italiano", 5},
-    {u"actionLanguageRussian", u"русский", 6}, {u"actionLanguageChinese", u"中国的", 8},
-    {u"actionLanguageHindi", u"हिंदी", 9},
+    {u"actionLanguageGerman", 1},     {u"actionLanguageEnglish", 2}, {u"actionLanguageSpanish", 4},
+    {u"actionLanguagePortuguese", 7}, {u"actionLanguageFrench", 3},  {u"actionLanguageItalian", 5},
+    {u"actionLanguageRussian", 6},    {u"actionLanguageChinese", 8}, {u"actionLanguageHindi", 9},
 };
 
 } // namespace
@@ -105,8 +104,9 @@ void MainMenu::buildLanguageMenu(QMenuBar* bar) {
     m_languages = new QActionGroup(this);
     m_languages->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (const Language& language : kLanguages) {
-        QAction* action = menuAction(menu, QString::fromUtf16(language.name),
-                                     QString::fromUtf16(language.caption));
+        QAction* action =
+            menuAction(menu, QString::fromUtf16(language.name),
+                       QString::fromUtf8(LanguageFiles::language(language.index)->menuName));
         action->setCheckable(true);
         LanguagePass::keepText(action);
         const int code = language.index;

@@ -8,6 +8,7 @@
 #include "Conversions.h"
 #include "DataAgeBar.h"
 #include "DatabasePage.h"
+#include "DrawFileWatch.h"
 #include "DrawPanel.h"
 #include "DrawTableDialog.h"
 #include "HintRelay.h"
@@ -31,6 +32,7 @@
 #include "app/Settings.h"
 #include "app/draws/DataAgeNote.h"
 #include "app/draws/DrawBrowser.h"
+#include "app/draws/DrawFileFollow.h"
 #include "app/draws/DrawMaintenance.h"
 #include "app/draws/DrawUpdate.h"
 #include "app/evaluation/DrawAnalysis.h"
@@ -63,13 +65,14 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <exception>
 
 namespace powerball::ui {
 
 using namespace Qt::Literals::StringLiterals;
 
 MainWindow::MainWindow(const std::filesystem::path& programFolder, RegistryStore* registry,
-                       QWidget* parent)
+                       const LocaleEnvironment& locale, QWidget* parent)
     : QMainWindow(parent),
       m_prompts(this, m_state.random, m_state.messages), m_ports{&m_sound, &m_prompts, &m_clock,
                                                                  registry, &m_http,    &m_events} {
@@ -91,7 +94,12 @@ MainWindow::MainWindow(const std::filesystem::path& programFolder, RegistryStore
     // A long command's progress lines reach the status bar whenever the window gets to run.
     m_events.setBeforeEvents([this] { m_status->show(m_state.status); });
     m_sound.setProgramFolder(programFolder);
-    runCommand([this, &programFolder] { AppShell::startUp(m_state, m_ports, programFolder); });
+    runCommand([this, &programFolder, &locale] {
+        AppShell::startUp(m_state, m_ports, programFolder, locale);
+    });
+    // Another program's write of the draw file reaches the views while the window is open.
+    auto* watch = new DrawFileWatch(m_state.drawHistory().path(), this);
+    connect(watch, &DrawFileWatch::maybeChanged, this, &MainWindow::drawFileTouched);
 
     fitDesignedSize();
     restoreSize();
@@ -419,11 +427,30 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::runCommand(const std::function<void()>& command) {
     m_commands.commandStarted();
     runGuarded(m_prompts, m_state.messages, command);
+    // Once the outermost command is over, the views of the draw file follow whatever it or
+    // another program wrote; a run nested in it may still read the chart.
+    bool drawFileChanged = false;
+    if (m_commands.depth() == 1) {
+        try {
+            drawFileChanged = DrawFileFollow::follow(m_state);
+        } catch (const std::exception&) {
+            // A draw file that cannot be read has its message from the command that reads it.
+            drawFileChanged = true;
+        }
+    }
     const bool activationDue = m_commands.commandEnded();
     showState();
+    if (drawFileChanged && m_dataAgeChecked)
+        showDataAge(false);
     // An activation that came while a dialog of the command was open runs next.
     if (activationDue)
         QTimer::singleShot(0, this, &MainWindow::activate);
+}
+
+void MainWindow::drawFileTouched() {
+    // Inside a command the views follow once it is over (runCommand).
+    if (m_commands.depth() == 0)
+        runCommand([] {});
 }
 
 void MainWindow::activate() {
@@ -759,8 +786,12 @@ void MainWindow::placeWheelRows(qulonglong first) {
 }
 
 void MainWindow::saveWheel() {
-    if (m_wheel->play())
-        runCommand([this] { saveWheelTipFiles(m_state, m_ports, *m_wheel->play()); });
+    if (!m_wheel->play())
+        return;
+    WheelFilesSaved saved;
+    runCommand([this, &saved] { saved = saveWheelTipFiles(m_state, m_ports, *m_wheel->play()); });
+    if (!saved.files.empty())
+        m_wheel->filesSaved(qs(saved.note));
 }
 
 void MainWindow::printWheel() {
@@ -801,7 +832,7 @@ void MainWindow::chooseLanguage(int code) {
 }
 
 // A new language or choice of formats reaches the date fields, their calendars, Qt's
-// dialogs and the draw texts already shown.
+// dialogs, the draw texts already shown and the note on the age of the draws.
 void MainWindow::useTextFormat() {
     const TextFormat format = m_state.textFormat();
     if (m_shownFormat == format)
@@ -810,6 +841,8 @@ void MainWindow::useTextFormat() {
         renewDrawTexts(m_state, *m_shownFormat);
     LanguageLocale::apply(*this, format);
     m_shownFormat = format;
+    if (m_dataAgeChecked)
+        showDataAge(false);
 }
 
 void MainWindow::useQtTexts(int code) {
@@ -847,7 +880,8 @@ void MainWindow::showAbout() {
             lines << qs(fillPlaceholders(
                 m_state.messages.text(Msg::AboutDraws),
                 {std::to_string(facts.drawCount), DrawCalendar::shortDate(*facts.newestDraw)}));
-            lines << qs(dataAgeText(m_state.messages, facts.age(m_ports.systemClock().today())));
+            lines << qs(dataAgeText(m_state.messages, facts.age(m_ports.systemClock().today()),
+                                    m_state.textFormat()));
         } else {
             lines << qs(m_state.messages.text(Msg::AboutNoDraws));
         }
@@ -944,7 +978,9 @@ void MainWindow::showDataAge(bool mayAppear) {
     } catch (const std::exception&) {
         // A draw file that cannot be read has its own message from the command that read it.
     }
-    m_dataAge->showNote(age && age->stale ? qs(dataAgeText(m_state.messages, age)) : QString());
+    m_dataAge->showNote(age && age->stale
+                            ? qs(dataAgeText(m_state.messages, age, m_state.textFormat()))
+                            : QString());
 }
 
 void MainWindow::showReport(const std::filesystem::path& file) {

@@ -53,9 +53,11 @@ public:
     static constexpr int kDesignedClientHeight = 451;
 
     // The settings come from `registry` and go back to it on close; without one they start
-    // with their defaults and are not kept.
+    // with their defaults and are not kept. Settings without a language take the one of
+    // `locale` (the process's, in the program; none, and so English, in a test).
     explicit MainWindow(const std::filesystem::path& programFolder,
-                        RegistryStore* registry = nullptr, QWidget* parent = nullptr);
+                        RegistryStore* registry = nullptr, const LocaleEnvironment& locale = {},
+                        QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // What the window shows, for a look from outside (the tests).
@@ -109,6 +111,8 @@ private:
     void runUnderWaitCursor(const std::function<void()>& command);
     void showState();
     void activate();
+    // The draw file or its folder changed on disk: the views follow, once no command runs.
+    void drawFileTouched();
 
     void fieldEdited(int row, int field, const QString& text);
     void fieldLeft();

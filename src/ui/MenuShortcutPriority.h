@@ -4,14 +4,15 @@
 #include <QObject>
 
 class QAction;
+class QKeyEvent;
 class QWidget;
 
 namespace powerball::ui {
 
-// Lets the main menu's shortcuts win over the text fields of the main window: a line edit,
-// a spin box or a date field would otherwise take Ctrl+A as "select all" and the update
-// could not be started from the keyboard while a field has the focus. Dialogs keep their
-// own keys.
+// Lets the main menu's shortcuts win over the controls of the main window: a spin box or a
+// date field would otherwise keep Ctrl+R or Ctrl+S for itself. A key that edits text (Ctrl+A
+// selects all) stays with the text field that has the focus, so the update does not start
+// while the user means the field. Dialogs keep their own keys.
 class MenuShortcutPriority : public QObject {
     Q_OBJECT
 
@@ -22,6 +23,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Whether `key` is one a text field uses for its own typing, and `widget` takes typing.
+    static bool keptByTextField(const QWidget* widget, const QKeyEvent& key);
+
     QWidget* m_window;
     QList<QAction*> m_actions;
 };

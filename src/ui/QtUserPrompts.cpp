@@ -161,6 +161,22 @@ std::optional<std::filesystem::path> QtUserPrompts::askFile(Asked::Kind kind,
     return toPath(dialog.selectedFiles().constFirst());
 }
 
+std::optional<std::filesystem::path> QtUserPrompts::askFolder(const std::string& caption,
+                                                              const std::filesystem::path& start) {
+    Asked asked;
+    asked.kind = Asked::Kind::Folder;
+    asked.caption = qs(caption);
+    asked.folder = QString::fromStdString(start.string());
+    std::optional<QString> answer;
+    if (answeredInAdvance(asked, answer))
+        return answer ? std::optional(toPath(*answer)) : std::nullopt;
+    const QString folder =
+        QFileDialog::getExistingDirectory(frontParent(), asked.caption, asked.folder);
+    if (folder.isEmpty())
+        return std::nullopt;
+    return toPath(folder);
+}
+
 bool QtUserPrompts::askYesNo(const std::string& caption, const std::string& text) {
     Asked asked;
     asked.kind = Asked::Kind::Question;

@@ -24,7 +24,7 @@ class QtUserPrompts : public UserPrompts {
 public:
     // A prompt that a queued answer took, as it would have stood in front of the user.
     struct Asked {
-        enum class Kind { Message, Failure, Warning, Text, SaveFile, OpenFile, Question };
+        enum class Kind { Message, Failure, Warning, Text, SaveFile, OpenFile, Folder, Question };
         Kind kind = Kind::Message;
         QString caption;
         QString text;        // the box's text, the input box's label, the proposed file name
@@ -51,6 +51,8 @@ public:
                                        const std::string& defaultText) override;
     std::optional<std::filesystem::path> askSaveFile(const FileQuestion& question) override;
     std::optional<std::filesystem::path> askOpenFile(const FileQuestion& question) override;
+    std::optional<std::filesystem::path> askFolder(const std::string& caption,
+                                                   const std::filesystem::path& start) override;
     bool askYesNo(const std::string& caption, const std::string& text) override;
     bool askClickScript(ClickScriptChoice& choice) override;
 

@@ -143,6 +143,11 @@ WheelDialog::WheelDialog(QWidget* parent) : QDialog(parent) {
     outputRow->addStretch(1);
     outputRow->addWidget(close);
     layout->addLayout(outputRow);
+    // What "Als Tippdateien speichern" wrote, and where.
+    m_saved = resultLabel(u"wheelSaved"_s, this);
+    m_saved->setTextFormat(Qt::PlainText);
+    m_saved->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_saved);
 
     connect(fromList, &QPushButton::clicked, this,
             [this] { m_numbers->setText(qs(numbersText(m_ticked))); });
@@ -260,9 +265,14 @@ void WheelDialog::searchEnded() {
         return;
     m_play = makeWheelPlay(m_watcher.result(), m_chosenPowerballs);
     m_nextRow = 0;
+    m_saved->clear(); // the files of the wheel before
     setSearching(false);
     showPlay();
     Q_EMIT searchFinished();
+}
+
+void WheelDialog::filesSaved(const QString& note) {
+    m_saved->setText(note);
 }
 
 void WheelDialog::rowsPlaced(std::size_t next) {

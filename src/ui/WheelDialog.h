@@ -40,6 +40,8 @@ public:
     bool searching() const { return m_watcher.isRunning(); }
     // Where the next page of rows for the sheet starts, after the window placed some.
     void rowsPlaced(std::size_t next);
+    // What the window wrote as tip files, said under the buttons; empty says nothing.
+    void filesSaved(const QString& note);
 
     void calculate();
     void stop();
@@ -88,6 +90,7 @@ private:
     QPushButton* m_nextPage = nullptr;
     QPushButton* m_save = nullptr;
     QPushButton* m_print = nullptr;
+    QLabel* m_saved = nullptr;
 };
 
 } // namespace powerball::ui

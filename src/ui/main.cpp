@@ -102,7 +102,8 @@ int main(int argc, char* argv[]) {
         powerball::RegistryFileStore::defaultPath);
     // The window's first caption needs the font configuration.
     fonts.wait();
-    powerball::ui::MainWindow window(programFolder.folder, store.get());
+    powerball::ui::MainWindow window(programFolder.folder, store.get(),
+                                     powerball::LocaleEnvironment::ofProcess());
     if (const auto* file = dynamic_cast<const powerball::RegistryFileStore*>(store.get()))
         window.setSettingsFile(file->path());
     if (folderNotice)

@@ -89,7 +89,7 @@ TEST_F(CliTest, CheckRowsAgainstTheDrawOfADate) {
     const json result = json::parse(run.out);
     EXPECT_EQ(result["selected_date"], "2015-10-10");
     EXPECT_EQ(result["current_draw"]["index"], 1);
-    EXPECT_EQ(result["draw_text"], "Sa 10.10.15    7  19  33  45  60 PB:12 PP:3");
+    EXPECT_EQ(result["draw_text"], "Sa 10.10.15    7  19  33  45  60   PB: 12 PP: 3");
     EXPECT_EQ(result["cross_sum_text"], "Quersumme: 164");
     // A row in the one shape of every verb; the rows given, and no other.
     EXPECT_EQ(result["rows"], json::parse(R"([
@@ -379,8 +379,9 @@ TEST_F(CliTest, OptionsByTheirReadableNames) {
     };
     EXPECT_NE(lineOf("Chekcbox1=1 ").find(" preferPairs "), std::string::npos) << text.out;
     EXPECT_NE(lineOf("UpDown8=7 ").find(" rowCount"), std::string::npos) << text.out;
+    // Fresh settings write dates and numbers as the language does.
     EXPECT_NE(
-        lineOf("Chekcbox32=0 ").find("languageFormats              Dates and numbers in the "),
+        lineOf("Chekcbox32=1 ").find("languageFormats              Dates and numbers in the "),
         std::string::npos)
         << text.out;
     EXPECT_EQ(lineOf("Losnummer="), "Losnummer=");

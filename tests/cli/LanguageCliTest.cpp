@@ -41,7 +41,7 @@ TEST(LanguageCli, MessagesComeInTheChosenLanguage) {
     EXPECT_EQ(messages(folder, {})[42], "Stoppen");
     EXPECT_EQ(messages(folder, {"--lang", "2"})[42], "Stop");
     EXPECT_EQ(messages(folder, {"--lang", "1"})[42], "Stoppen");
-    EXPECT_EQ(messages(folder, {"--lang", "2"}).size(), 316u);
+    EXPECT_EQ(messages(folder, {"--lang", "2"}).size(), 325u);
     EXPECT_EQ(messages(folder, {"--lang", "2"})[93], "Import draws");
 
     const auto wrong = runProgram(POWERBALL_CLI, {"--lang", "10", "messages"});
@@ -138,7 +138,8 @@ TEST(LanguageCli, TextOutputSpeaksOneLanguage) {
     };
     const std::vector<Case> cases{
         {"2",
-         {"Selected date: 10.10.2015", "Sat 10.10.15", "Play 1:", "Hits: 4 + PB",
+         // Fresh settings write dates as the language does.
+         {"Selected date: 10/10/2015", "Sat 10/10/15", "Play 1:", "Hits: 4 + PB",
           "Sum: ", "Prize tier: 4 + PB", "$50,000"},
          {"Quersumme", "Tipp", "Treffer", "Gewinn", "Sa 10.10.15", "$50.000", "Status: \n",
           "Klänge", "Berechnungsläufe", "50.000"}},

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -57,6 +59,27 @@ TEST_F(WheelCliTest, JsonHoldsTheProvenWheelItsBoundAndItsCheck) {
     std::stringstream bytes;
     bytes << file.rdbuf();
     EXPECT_EQ(bytes.str().find(","), result["rows"][0][0].dump().size());
+}
+
+// --out writes the files as the window's dialog does: numbered so that they sort in the
+// wheel's order, and said how many and where.
+TEST_F(WheelCliTest, OutNumbersTheFilesSoTheySortAndSaysWhatItWrote) {
+    const std::string out = folder.file("wheel").string();
+    const ProgramRun run =
+        cli({"wheel", "--numbers", "1,2,3,4,5,6,7,8,9,10", "--full", "--out", out});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(out))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    ASSERT_EQ(names.size(), 21u); // 252 rows, 12 a file
+    EXPECT_EQ(names.front(), "20160109-01.vlt");
+    EXPECT_EQ(names[9], "20160109-10.vlt");
+    EXPECT_EQ(names.back(), "20160109-21.vlt");
+    EXPECT_NE(run.out.find("21 Tippdateien in " + out +
+                           " gespeichert: 20160109-01.vlt bis 20160109-21.vlt\n"),
+              std::string::npos)
+        << run.out;
 }
 
 TEST_F(WheelCliTest, WrongInputIsAUsageErrorAndAMissingDrawADataError) {

@@ -69,6 +69,9 @@ TEST(DataAge, FactsAndTextOfTheStoredDraws) {
               "Die Ziehungsdaten enden am 05.08.2026 – 37 Ziehungen fehlen.");
     EXPECT_EQ(dataAgeText(messages, facts.age(day("2026-08-10"))),
               "Die Ziehungsdaten sind aktuell (neueste Ziehung vom 05.08.2026).");
+    // The date as the window shows its dates: an American reads 08/05/2026 there too.
+    EXPECT_EQ(dataAgeText(messages, facts.age(day("2026-11-02")), TextFormat(2, true)),
+              "Die Ziehungsdaten enden am 08/05/2026 – 37 Ziehungen fehlen.");
 }
 
 } // namespace

@@ -86,6 +86,18 @@ TEST_F(GeneratorRunTest, FillsTheFirstRowsAndEmptiesTheOthers) {
     EXPECT_FALSE(state.tips.row(0).hitText.empty());
 }
 
+// The history filters empty the chart's bars as they go: after a restart and Ctrl+R the
+// Powerball chart showed its axes and no bars until its button was pressed. After the run
+// the chart shows its statistic whole, with the page in front as the run left it.
+TEST_F(GeneratorRunTest, AfterTheRunTheChartShowsItsBars) {
+    state.settings.noEarlierWin = true;
+    pressCalculate(state, ports);
+    EXPECT_FALSE(state.generatorRunning);
+    ASSERT_TRUE(state.chartStatistic);
+    EXPECT_FALSE(state.chart.bars().empty());
+    EXPECT_EQ(state.pageInFront, Page::TipOverview);
+}
+
 TEST_F(GeneratorRunTest, SameSeedSameRows) {
     state.random.setSeed(4711);
     pressCalculate(state, ports);

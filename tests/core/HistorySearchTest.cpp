@@ -56,7 +56,7 @@ TEST_F(HistorySearchTest, FiveWithoutThePowerballOptionStopsOnlyAtFiveWhiteHits)
     // The search went to the end: the rows show the last draw, and the chart 12 zero bars.
     EXPECT_TRUE(result.reachedEnd);
     EXPECT_EQ(state.currentDraw.date, day("2015-10-14"));
-    EXPECT_EQ(state.databaseDrawText, "Mi 14.10.15    11  21  31  41  51  PB: 8     PP: 10");
+    EXPECT_EQ(state.databaseDrawText, "Mi 14.10.15    11  21  31  41  51   PB: 8 PP: 10");
     EXPECT_EQ(state.panelDrawText, state.databaseDrawText);
     EXPECT_EQ(state.panelCrossSumText, "Quersumme: 155");
     EXPECT_EQ(state.tips.row(2).hitText, "5 + PB");

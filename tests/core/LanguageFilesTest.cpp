@@ -72,6 +72,17 @@ TEST(CaptionMatcher, AControlNameMatchesOnlyWithItsOwnWindow) {
     EXPECT_EQ(fresh.firstRecordOf("dialog"), 1u);
 }
 
+// The language menu and --lang call each language by its own name; Simplified Chinese is
+// "中文" (Chinese), not "中国的" ("China's").
+TEST(LanguageFiles, EachLanguageIsCalledByItsOwnName) {
+    const std::vector<std::string> names{"deutsch", "english",   "français", "español", "italiano",
+                                         "русский", "português", "中文",     "हिंदी"};
+    for (int code = 1; code <= 9; ++code)
+        EXPECT_EQ(LanguageFiles::language(code)->menuName,
+                  names[static_cast<std::size_t>(code - 1)]);
+    EXPECT_FALSE(LanguageFiles::language(10));
+}
+
 TEST(LanguageFiles, RecordsAreTrimmedAndAShortLastRecordReadsEmpty) {
     const auto records = LanguageFiles::captionRecords(
         {" mainWindow\t", "Button1 ", "x", "y", "0", "dialog", "Label2"});

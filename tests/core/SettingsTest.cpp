@@ -79,7 +79,9 @@ std::vector<std::string> saveList() {
 
 TEST_F(SettingsTest, NoKeyAtAllKeepsTheDefaultsAndTheFirstCloseWritesEveryValue) {
     const AppState state = startUp();
-    EXPECT_EQ(state.settings, CalculationSettings{});
+    CalculationSettings fresh;
+    fresh.languageFormats = true;
+    EXPECT_EQ(state.settings, fresh);
     EXPECT_EQ(state.languageIndex, 2);
     EXPECT_EQ(state.internet.proxyPort, "80");
     EXPECT_EQ(state.startDate, DrawCalendar::kDesignedStartDate);
@@ -93,6 +95,38 @@ TEST_F(SettingsTest, NoKeyAtAllKeepsTheDefaultsAndTheFirstCloseWritesEveryValue)
     EXPECT_EQ(storedNames(), saveList());
     EXPECT_EQ(registry.flushCount(), 1);
     EXPECT_TRUE(prompts.shown.empty());
+}
+
+// A first start spoke English under ru_RU while the command line spoke Russian: settings
+// without a language take the locale's, as the command line does, and fresh settings write
+// dates and numbers as the language does. What is stored stays.
+TEST_F(SettingsTest, AFirstStartTakesTheLocalesLanguageAndItsFormats) {
+    struct Case {
+        const char* name;
+        LocaleEnvironment locale;
+        std::vector<NamedSetting> stored;
+        int language;
+        bool languageFormats;
+    };
+    const Case cases[] = {
+        {"Russian locale", {{}, {}, "ru_RU.UTF-8"}, {}, 6, true},
+        {"German locale", {{}, {}, "de_DE.UTF-8"}, {}, 1, true},
+        {"LC_ALL decides", {"fr_FR.UTF-8", {}, "ru_RU.UTF-8"}, {}, 3, true},
+        {"a locale of none of the nine", {{}, {}, "sv_SE.UTF-8"}, {}, 2, true},
+        {"no locale", {}, {}, 2, true},
+        {"stored", {{}, {}, "ru_RU.UTF-8"}, {{"Sprache", 4}, {"Chekcbox32", false}}, 4, false},
+        {"stored formats only", {{}, {}, "ru_RU.UTF-8"}, {{"Chekcbox32", false}}, 6, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        registry = MemoryRegistryStore();
+        for (const NamedSetting& setting : c.stored)
+            put(setting);
+        AppState state;
+        AppShell::startUp(state, ports(), "/nowhere/", c.locale);
+        EXPECT_EQ(state.languageIndex, c.language);
+        EXPECT_EQ(state.settings.languageFormats, c.languageFormats);
+    }
 }
 
 TEST_F(SettingsTest, AValueOfTheWrongTypeEndsOnlyItsGroup) {

@@ -1,4 +1,5 @@
 #include "app/stats/StatisticCommands.h"
+#include "app/draws/DrawFileFollow.h"
 
 #include "StatisticFixture.h"
 
@@ -44,6 +45,41 @@ TEST_F(StatisticCommandsTest, PageInFrontAfterEachStatistic) {
         runStatistic(state, c.kind);
         EXPECT_EQ(state.pageInFront, c.page);
     }
+}
+
+// After an update the chart page still counted the draws of before until a click: the chart
+// follows the draw file, whoever changed it, with the statistic it shows and the page in
+// front as they were.
+TEST_F(StatisticCommandsTest, TheChartFollowsTheDrawFile) {
+    EXPECT_FALSE(DrawFileFollow::follow(state)); // the first look only takes the mark
+    // Overdue numbers: 20, never drawn, stands at one more than the draws counted.
+    runStatistic(state, StatisticKind::OverdueNumbers);
+    EXPECT_EQ(valueAt(20), 2);
+    state.pageInFront = Page::Database;
+    EXPECT_FALSE(DrawFileFollow::follow(state));
+
+    // This process's write and another program's (the file renamed over, as every writer
+    // does) alike.
+    state.drawHistory().insertOrReplace(draw("2015-10-10", {7, 8, 9, 10, 11}, 12));
+    EXPECT_TRUE(DrawFileFollow::follow(state));
+    EXPECT_EQ(valueAt(20), 3);
+    EXPECT_EQ(state.pageInFront, Page::Database);
+    EXPECT_EQ(state.chartStatistic, StatisticKind::OverdueNumbers);
+
+    const std::filesystem::path other = folder.file("written elsewhere.dat");
+    std::filesystem::copy_file(state.drawHistory().path(), other);
+    DrawHistory(other).insertOrReplace(draw("2015-10-14", {17, 18, 19, 21, 22}, 22));
+    (void)DrawFileFollow::changed(state); // that write counted in this process too
+    std::filesystem::rename(other, state.drawHistory().path());
+    EXPECT_TRUE(DrawFileFollow::follow(state));
+    EXPECT_EQ(valueAt(20), 4);
+    EXPECT_FALSE(DrawFileFollow::follow(state));
+
+    // A run of the generator reads the chart: it is left alone then.
+    state.drawHistory().insertOrReplace(draw("2015-10-17", {27, 28, 29, 30, 31}, 2));
+    state.generatorRunning = true;
+    EXPECT_TRUE(DrawFileFollow::follow(state));
+    EXPECT_EQ(valueAt(20), 4);
 }
 
 TEST_F(StatisticCommandsTest, ShortcutsShowTheChartPageFirst) {

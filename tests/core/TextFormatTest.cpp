@@ -1,7 +1,11 @@
 #include "base/TextFormat.h"
 
+#include "TempFolder.h"
+
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
 #include <limits>
 
 #include <string>
@@ -58,6 +62,49 @@ TEST(TextFormat, OwnAdditionsFollowTheLanguageWhateverTheChoiceOfFormats) {
             EXPECT_EQ(format.count(5'104), c.fourDigit);
             EXPECT_EQ(format.weekday(kDay), c.weekday);
         }
+}
+
+// The process under a locale that writes a decimal comma, as the window runs under the
+// user's locale (Qt sets it). The locale is built into a folder of the test's own.
+class CommaLocale {
+public:
+    CommaLocale() {
+        const std::string command = "localedef -i ru_RU -f UTF-8 '" +
+                                    m_folder.file("ru_RU.UTF-8").string() + "' >/dev/null 2>&1";
+        if (std::system(command.c_str()) != 0)
+            return;
+        ::setenv("LOCPATH", m_folder.path().c_str(), 1);
+        m_active = std::setlocale(LC_ALL, "ru_RU.UTF-8") != nullptr &&
+                   std::string(std::localeconv()->decimal_point) == ",";
+    }
+    ~CommaLocale() {
+        std::setlocale(LC_ALL, "C");
+        ::unsetenv("LOCPATH");
+    }
+    CommaLocale(const CommaLocale&) = delete;
+    CommaLocale& operator=(const CommaLocale&) = delete;
+    bool active() const { return m_active; }
+
+private:
+    powerball::testing::TempFolder m_folder;
+    bool m_active = false;
+};
+
+// Under ru_RU the Russian filter line read "около 33 % (от 33 % до 33 %)": the decimals were
+// cut off where the C library wrote a comma. No language's text depends on the process's
+// locale.
+TEST(TextFormat, TheProcessLocaleChangesNoText) {
+    const CommaLocale locale;
+    if (!locale.active())
+        GTEST_SKIP() << "no locale with a decimal comma can be built here (localedef)";
+    for (const LanguageCase& c : kLanguages) {
+        SCOPED_TRACE(c.name);
+        const TextFormat format(c.code, true);
+        EXPECT_EQ(format.money(0.3199), c.cents);
+        EXPECT_EQ(format.percent(33.333, 1), c.percent);
+    }
+    EXPECT_EQ(TextFormat(6).percent(33.25, 2), "33,25 %");
+    EXPECT_EQ(TextFormat(2).amount(11'688'053.52, 2), "11,688,053.52");
 }
 
 TEST(TextFormat, DatesAndNumbersKeepTheFixedFormatsUnlessTheLanguagesAreChosen) {

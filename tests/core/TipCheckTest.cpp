@@ -262,7 +262,9 @@ TEST_F(TipCheckTest, EmptySheetAndSwitchedOffCheck) {
     EXPECT_EQ(sound.plays, 0);
 }
 
-TEST_F(TipCheckTest, DrawTextsFollowThePlaceInTheFile) {
+// One spacing for every draw, wherever it stands in the file (the first record once read
+// "PB:6 PP:2" and the last "PB: 8 PP: 10").
+TEST_F(TipCheckTest, DrawTextsHaveOneSpacingWhereverTheDrawStands) {
     struct Case {
         const char* selected;
         const char* text;
@@ -270,8 +272,8 @@ TEST_F(TipCheckTest, DrawTextsFollowThePlaceInTheFile) {
         int index;
     };
     const std::vector<Case> cases{
-        {"2015-10-01", "Mi 07.10.15     1  2  3  4  5 PB:6 PP:2", "2015-10-07", 0},
-        {"2015-10-09", "Sa 10.10.15    7  19  33  45  60 PB:12 PP:3", "2015-10-10", 1},
+        {"2015-10-01", "Mi 07.10.15    1  2  3  4  5   PB: 6 PP: 2", "2015-10-07", 0},
+        {"2015-10-09", "Sa 10.10.15    7  19  33  45  60   PB: 12 PP: 3", "2015-10-10", 1},
         {"2015-10-14", "Mi 14.10.15    11  21  31  41  51   PB: 8 PP: 10", "2015-10-14", 2},
         {"2016-03-01", "Mi 14.10.15    11  21  31  41  51   PB: 8 PP: 10", "2015-10-14", 2},
     };

@@ -2,6 +2,7 @@
 // tip files, its check against a draw and its listing.
 #include "app/wheel/WheelCommands.h"
 
+#include "ScriptedPrompts.h"
 #include "TempFolder.h"
 #include "base/AtomicFile.h"
 #include "base/FileReading.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -171,6 +173,52 @@ TEST(WheelCommandsTest, TipFilesHoldTwelveRowsEachAndNeverReplaceAFile) {
     EXPECT_EQ(first.substr(0, 37), "1,60,61,62,63,9,\r\n2,60,61,62,63,14,\r\n");
     EXPECT_EQ(std::count(first.begin(), first.end(), '\n'), 12);
     EXPECT_EQ(readFileBytes(files[1], 4096), "13,60,61,62,63,9,\r\n");
+}
+
+// "Als Tippdateien speichern" once wrote into the hidden program folder without a word in the
+// dialog, with names that sorted 1, 10, 11, 12, 2: it asks for the folder, numbers the files
+// so they sort in the wheel's order, and says how many it wrote and where.
+TEST(WheelCommandsTest, SavingAsksForTheFolderNumbersTheFilesInOrderAndSaysWhatItWrote) {
+    TempFolder documents;
+    TempFolder chosen;
+    AppState state;
+    state.programFolder = documents.file("program");
+    state.documentsFolder = documents.path();
+    powerball::testing::ScriptedPrompts prompts;
+    const FixedClock clock(day("2016-01-04")); // the next draw is on Wednesday 2016-01-06
+    Ports ports;
+    ports.prompts = &prompts;
+    ports.clock = &clock;
+    std::vector<std::array<int, 5>> rows;
+    for (int r = 0; r < 12 * 11 + 1; ++r) // 12 files
+        rows.push_back({1 + r % 59, 60, 61, 62, 63});
+    const WheelPlay play = handMadePlay(rows, {9});
+
+    // Cancelled: nothing is written anywhere.
+    EXPECT_TRUE(saveWheelTipFiles(state, ports, play).files.empty());
+    ASSERT_EQ(prompts.fileQuestions.size(), 1u);
+    EXPECT_EQ(prompts.fileQuestions[0].caption, "Ordner für die Tippdateien des Rads wählen");
+    EXPECT_EQ(prompts.fileQuestions[0].folder, documents.path());
+    EXPECT_EQ(filesIn(documents.path()), 0u);
+
+    prompts.folderAnswer = chosen.path();
+    const WheelFilesSaved saved = saveWheelTipFiles(state, ports, play);
+    ASSERT_EQ(saved.files.size(), 12u);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(chosen.path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    for (std::size_t k = 0; k < names.size(); ++k)
+        EXPECT_EQ(names[k], saved.files[k].filename().string()) << "sorted as the wheel runs";
+    EXPECT_EQ(names.front(), "20160106-01.vlt");
+    EXPECT_EQ(names.back(), "20160106-12.vlt");
+    const std::string note = "12 Tippdateien in " + chosen.path().string() +
+                             " gespeichert: 20160106-01.vlt bis 20160106-12.vlt";
+    EXPECT_EQ(saved.note, note);
+    EXPECT_EQ(state.status[1], note);
+    // The next tip file dialog opens there.
+    EXPECT_EQ(state.tipFileDialogFolder(), chosen.path());
+    EXPECT_FALSE(std::filesystem::exists(state.programFolder));
 }
 
 TEST(WheelCommandsTest, AFailedTipFileTakesTheWrittenOnesBackAndSaysWhich) {

@@ -148,6 +148,7 @@ TEST(CurlHttpClient, SilentOrDrippingServerRunsIntoTheTimeOut) {
         const HttpResponse response = client.get(request);
         EXPECT_TRUE(response.failed());
         EXPECT_NE(response.error.find("timed out"), std::string::npos) << response.error;
+        EXPECT_EQ(response.failure, HttpFailure::TimedOut);
     }
 }
 
@@ -156,6 +157,7 @@ TEST(CurlHttpClient, RefusedConnectionFailsWithoutStatus) {
     CurlHttpClient client;
     const HttpResponse response = client.get(requestFor(closed.base() + "/"));
     EXPECT_TRUE(response.failed());
+    EXPECT_EQ(response.failure, HttpFailure::NoConnection);
     EXPECT_EQ(response.statusCode, 0);
     EXPECT_EQ(response.statusLine, "");
 }

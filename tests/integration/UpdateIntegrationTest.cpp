@@ -7,6 +7,7 @@
 #include "UpdateServerProcess.h"
 
 #include "app/draws/DrawUpdate.h"
+#include "app/language/LanguageChoice.h"
 #include "draws/DrawImport.h"
 #include "platform/http/CurlHttpClient.h"
 
@@ -188,6 +189,45 @@ TEST_F(UpdateIntegrationTest, ServerThatNeverAnswersCostsOneTimeOutAndIsReported
     EXPECT_EQ(prompts.plainTexts, std::vector<std::string>{*result.errorText});
     EXPECT_NE(state.status[0].find("timed out"), std::string::npos) << state.status[0];
     EXPECT_EQ(stored().size(), 1u);
+}
+
+// A failed transfer inside a Russian box was English: the reason is said in the language,
+// the library's words after it.
+TEST_F(UpdateIntegrationTest, AFailedTransferIsSaidInTheLanguageWithTheLibrarysWords) {
+    std::filesystem::copy(std::filesystem::path(POWERBALL_SOURCE_DIR) / "data" / "Land",
+                          client.file("Land"));
+    ASSERT_TRUE(loadLanguage(state, 6));
+    writeDrawFile(client, {draw("2015-10-10", {7, 19, 33, 45, 60}, 12, 3)});
+    FakeHttpServer silent;
+    silent.routes().Get(".*",
+                        [&silent](const httplib::Request&, httplib::Response&) { silent.hang(); });
+    silent.start();
+    const ClosedPort closed;
+    UpdateLimits limits;
+    limits.connectTimeout = 150ms;
+    limits.readTimeout = 150ms;
+    const struct {
+        std::string base;
+        std::string reason;
+    } cases[] = {{closed.base(), "нет соединения с сервером ("},
+                 {silent.base(), "сервер не ответил вовремя ("}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        const DrawUpdate::Result result = update(c.base, "2015-10-17", limits);
+        ASSERT_TRUE(result.errorText);
+        const std::string& text = *result.errorText;
+        EXPECT_EQ(text.rfind("Тиражи за 14.10.2015 не удаётся загрузить с сервера обновлений: ", 0),
+                  0u)
+            << text;
+        const std::size_t at = text.find(c.reason);
+        ASSERT_NE(at, std::string::npos) << text;
+        // The library's words follow in brackets, as the log keeps them.
+        const std::string words =
+            text.substr(at + c.reason.size(), text.size() - at - c.reason.size() - 1);
+        EXPECT_FALSE(words.empty());
+        EXPECT_NE(result.error->find(words), std::string::npos) << *result.error;
+        EXPECT_EQ(text.back(), ')');
+    }
 }
 
 TEST_F(UpdateIntegrationTest, RedirectChainLeadsToTheUpdateServer) {

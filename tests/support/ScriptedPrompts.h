@@ -52,6 +52,11 @@ public:
         fileQuestions.push_back(question);
         return fileAnswer;
     }
+    std::optional<std::filesystem::path> askFolder(const std::string& caption,
+                                                   const std::filesystem::path& start) override {
+        fileQuestions.push_back({caption, {}, {}, {}, start});
+        return folderAnswer;
+    }
     bool askYesNo(const std::string& caption, const std::string& text) override {
         questions.push_back(caption + " / " + text);
         return answerQuestion ? answerQuestion(questions.size()) : yesAnswer;
@@ -90,7 +95,8 @@ public:
     NumberListBoxes shownRow;
 
     std::vector<FileQuestion> fileQuestions;
-    std::optional<std::filesystem::path> fileAnswer; // empty: the dialog is cancelled
+    std::optional<std::filesystem::path> fileAnswer;   // empty: the dialog is cancelled
+    std::optional<std::filesystem::path> folderAnswer; // empty: the folder dialog is cancelled
 
     std::vector<std::string> questions; // "caption / text" of each Yes/No box
     bool yesAnswer = false;

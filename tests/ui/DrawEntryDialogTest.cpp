@@ -52,6 +52,8 @@ private Q_SLOTS:
     void opensFilledWithLimitedFields();
     void okReturnsTheValuesAbortNothing();
     void refusedValuesKeepTheDialogOpenWithTheFieldMarked();
+    void anOlderEraKeepsTheTypedNumbersAndOkSaysItsRule_data();
+    void anOlderEraKeepsTheTypedNumbersAndOkSaysItsRule();
 };
 
 void DrawEntryDialogTest::opensFilledWithLimitedFields() {
@@ -66,22 +68,22 @@ void DrawEntryDialogTest::opensFilledWithLimitedFields() {
         int minimum;
         int maximum;
     };
+    // The widest ranges the game has had, whatever the date: the era is OK's to check.
     const Field fields[] = {{u"whiteSpin1"_s, 1, 69},
                             {u"whiteSpin5"_s, 1, 69},
-                            {u"powerballSpin"_s, 1, 26},
+                            {u"powerballSpin"_s, 1, 42},
                             {u"powerPlaySpin"_s, 0, 11}};
-    for (const Field& field : fields) {
-        auto* spin = child<QSpinBox>(dialog, field.name);
-        QCOMPARE(spin->minimum(), field.minimum);
-        QCOMPARE(spin->maximum(), field.maximum);
+    for (const QDate& date : {QDate(2024, 1, 6), QDate(1998, 1, 3), QDate(2012, 6, 6)}) {
+        child<QDateEdit>(dialog, u"entryDatePicker"_s)->setDate(date);
+        for (const Field& field : fields) {
+            auto* spin = child<QSpinBox>(dialog, field.name);
+            QCOMPARE(spin->minimum(), field.minimum);
+            QCOMPARE(spin->maximum(), field.maximum);
+        }
     }
-    // The white and Powerball spins follow the date's era: 1..49 and 1..42 in 1998.
-    child<QDateEdit>(dialog, u"entryDatePicker"_s)->setDate(QDate(1998, 1, 3));
-    QCOMPARE(child<QSpinBox>(dialog, u"whiteSpin3"_s)->maximum(), 49);
-    QCOMPARE(child<QSpinBox>(dialog, u"powerballSpin"_s)->maximum(), 42);
-    child<QDateEdit>(dialog, u"entryDatePicker"_s)->setDate(QDate(2012, 6, 6));
-    QCOMPARE(child<QSpinBox>(dialog, u"whiteSpin3"_s)->maximum(), 59);
-    QCOMPARE(child<QSpinBox>(dialog, u"powerballSpin"_s)->maximum(), 35);
+    QCOMPARE(
+        child<QDialogButtonBox>(dialog, u"entryButtons"_s)->button(QDialogButtonBox::Abort)->text(),
+        u"Abbrechen"_s);
 
     for (const QString& name : {u"powerballLabel"_s, u"powerPlayLabel"_s}) {
         auto* label = child<QLabel>(dialog, name);
@@ -151,3 +153,49 @@ void DrawEntryDialogTest::refusedValuesKeepTheDialogOpenWithTheFieldMarked() {
 
 QTEST_MAIN(DrawEntryDialogTest)
 #include "DrawEntryDialogTest.moc"
+
+void DrawEntryDialogTest::anOlderEraKeepsTheTypedNumbersAndOkSaysItsRule_data() {
+    QTest::addColumn<QDate>("olderDay");
+    QTest::addColumn<int>("markedField");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("1998: whites 1..49")
+        << QDate(1998, 1, 3) << 3
+        << u"Die weiße Zahl 59 gab es am 03.01.1998 nicht: damals gingen die weißen Zahlen von 1 "
+           u"bis 49"_s;
+    QTest::newRow("2012: whites 1..59, Powerball 1..35")
+        << QDate(2012, 6, 6) << 4
+        << u"Die weiße Zahl 60 gab es am 06.06.2012 nicht: damals gingen die weißen Zahlen von 1 "
+           u"bis 59"_s;
+}
+
+// Stepping the date through older eras once clamped 59 60 61 to 49 49 49 for good: what was
+// typed stays, and OK names the rule of the date's era.
+void DrawEntryDialogTest::anOlderEraKeepsTheTypedNumbersAndOkSaysItsRule() {
+    QFETCH(QDate, olderDay);
+    QFETCH(int, markedField);
+    QFETCH(QString, reason);
+    const powerball::MessageTable messages;
+    const DrawEntry typed{
+        powerball::DrawCalendar::dayNumber(2024, 1, 6), {7, 19, 59, 60, 61}, 24, 2};
+    DrawEntryDialog dialog(typed, messages);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* date = child<QDateEdit>(dialog, u"entryDatePicker"_s);
+    date->setDate(QDate(1998, 1, 3));
+    date->setDate(olderDay);
+    QCOMPARE(dialog.entry().white, typed.white);
+    QCOMPARE(dialog.entry().powerball, typed.powerball);
+
+    auto* ok = child<QDialogButtonBox>(dialog, u"entryButtons"_s)->button(QDialogButtonBox::Ok);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QVERIFY(dialog.isVisible());
+    auto* marked = child<QSpinBox>(dialog, u"whiteSpin%1"_s.arg(markedField));
+    QCOMPARE(marked->palette().color(QPalette::Base), DrawEntryDialog::kRefusedColor);
+    QCOMPARE(child<QLabel>(dialog, u"entryReasonLabel"_s)->text(), reason);
+
+    // Back in the present game the same numbers are a draw.
+    date->setDate(QDate(2024, 1, 6));
+    QCOMPARE(dialog.entry(), typed);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}

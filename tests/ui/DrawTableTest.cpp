@@ -196,13 +196,18 @@ void DrawTableTest::deleteAndUndoFollowTheFile() {
     QVERIFY(history.readAll() == before);
 }
 
+// Another program (`powerball-cli enter`) adds a draw while the table is open: the table
+// follows at once, without a click or a change of the focus. Every writer renames its new
+// file over the old one.
 void DrawTableTest::followsAChangeFromOutside() {
-    const powerball::DrawHistory history =
-        powerball::DrawHistory::inFolder(m_fixture->folder().path());
-    history.insertOrReplace(powerball::testing::draw("2015-10-17", {2, 4, 6, 8, 10}, 1, 2));
-    // The next command of the window looks at the file again.
-    QTest::mouseClick(control<QToolButton>(m_window, u"previousDrawButton"_s), Qt::LeftButton);
-    QCOMPARE(view()->model()->rowCount(), 4);
+    const std::filesystem::path file =
+        powerball::DrawHistory::inFolder(m_fixture->folder().path()).path();
+    const std::filesystem::path written = m_fixture->file("Powerball.dat.other");
+    std::filesystem::copy_file(file, written);
+    powerball::DrawHistory(written).insertOrReplace(
+        powerball::testing::draw("2015-10-17", {2, 4, 6, 8, 10}, 1, 2));
+    std::filesystem::rename(written, file);
+    QTRY_COMPARE(view()->model()->rowCount(), 4);
     QCOMPARE(cell(0, DrawTableModel::Date), u"17.10.2015"_s);
     QCOMPARE(control<QLabel>(m_table, u"drawTableCount"_s)->text(), u"4 von 4 Ziehungen"_s);
 }

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextTable>
@@ -45,6 +46,7 @@ private Q_SLOTS:
 
     void oldDrawsShowTheNoteUntilTheyAreCurrent();
     void currentDrawsShowNoNote();
+    void theNoteFollowsTheDrawFile();
     void aboutBoxNamesFolderDrawsAndTheirAge();
     void shortcutListFollowsTheLiveActions();
     void printedListingShowsInAReportWindowThatSaves();
@@ -90,6 +92,30 @@ void HelpAndReportsTest::oldDrawsShowTheNoteUntilTheyAreCurrent() {
     QTest::mouseClick(child<QPushButton>(u"dataAgeLoadButton"_s), Qt::LeftButton);
     QTRY_VERIFY(!m_window->state().updateRunning());
     QVERIFY(bar->isHidden());
+}
+
+// After the newest draw was deleted the note still named it, and after an undo a draw the
+// file no longer held: it follows every change of the file, another program's too.
+void HelpAndReportsTest::theNoteFollowsTheDrawFile() {
+    open("2015-11-20");
+    auto* bar = child<DataAgeBar>(u"dataAgeBar"_s);
+    QTRY_VERIFY(bar->isVisible());
+    QCOMPARE(bar->note(), u"Die Ziehungsdaten enden am 14.10.2015 – 10 Ziehungen fehlen."_s);
+
+    // "Löschen" on the "Datenbank" page removes the draw it shows, the newest.
+    child<QTabWidget>(u"pages"_s)->setCurrentIndex(static_cast<int>(powerball::Page::Database));
+    child<QPushButton>(u"deleteDrawButton"_s)->click();
+    QCOMPARE(m_window->state().drawHistory().readAll().size(), std::size_t(2));
+    QCOMPARE(bar->note(), u"Die Ziehungsdaten enden am 10.10.2015 – 11 Ziehungen fehlen."_s);
+    QTest::keyClick(m_window, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_window->state().drawHistory().readAll().size(), std::size_t(3));
+    QCOMPARE(bar->note(), u"Die Ziehungsdaten enden am 14.10.2015 – 10 Ziehungen fehlen."_s);
+
+    // Another program adds a draw: the note follows without a click.
+    std::vector<powerball::DrawRecord> draws = powerball::testing::threeOctoberDraws();
+    draws.push_back(powerball::testing::draw("2015-11-07", {2, 4, 6, 8, 10}, 3));
+    powerball::testing::writeDrawFile(m_fixture->folder(), draws);
+    QTRY_COMPARE(bar->note(), u"Die Ziehungsdaten enden am 07.11.2015 – 3 Ziehungen fehlen."_s);
 }
 
 void HelpAndReportsTest::currentDrawsShowNoNote() {

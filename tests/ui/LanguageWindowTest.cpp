@@ -55,6 +55,8 @@ private Q_SLOTS:
     void shippedIndexIsTheWindowsIndex();
     void everyLanguageHasALineForEachRecordAndMessage();
     void freshSettingsComeUpInEnglish();
+    void aFirstStartSpeaksTheLocalesLanguage_data();
+    void aFirstStartSpeaksTheLocalesLanguage();
     void aStartInTheStoredLanguageHasItsOwnWidth_data();
     void aStartInTheStoredLanguageHasItsOwnWidth();
     void aTaggedTipFieldKeepsItsText();
@@ -131,6 +133,44 @@ void LanguageWindowTest::freshSettingsComeUpInEnglish() {
     QCOMPARE(window.state().languageIndex, 1);
     QVERIFY(calculate->toolTip() != englishHint);
     QCOMPARE(hintPanel->text(), calculate->toolTip());
+}
+
+void LanguageWindowTest::aFirstStartSpeaksTheLocalesLanguage_data() {
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("languageAction");
+    QTest::addColumn<QString>("dateFormat");
+    QTest::addColumn<QString>("panelDate"); // of the newest draw, Wednesday 14 October 2015
+    QTest::newRow("ru_RU") << u"ru_RU.UTF-8"_s << 6 << u"actionLanguageRussian"_s << u"dd.MM.yyyy"_s
+                           << u"ср 14.10.15"_s;
+    QTest::newRow("en_US") << u"en_US.UTF-8"_s << 2 << u"actionLanguageEnglish"_s << u"MM/dd/yyyy"_s
+                           << u"Wed 10/14/15"_s;
+    QTest::newRow("de_DE") << u"de_DE.UTF-8"_s << 1 << u"actionLanguageGerman"_s << u"dd.MM.yyyy"_s
+                           << u"Mi 14.10.15"_s;
+    QTest::newRow("none of the nine") << u"sv_SE.UTF-8"_s << 2 << u"actionLanguageEnglish"_s
+                                      << u"MM/dd/yyyy"_s << u"Wed 10/14/15"_s;
+}
+
+// With LANG=ru_RU.UTF-8 and no settings the window started in English while the command line
+// spoke Russian; the dates kept the German form until the user found the check box.
+void LanguageWindowTest::aFirstStartSpeaksTheLocalesLanguage() {
+    QFETCH(QString, lang);
+    QFETCH(int, language);
+    QFETCH(QString, languageAction);
+    QFETCH(QString, dateFormat);
+    QFETCH(QString, panelDate);
+    powerball::LocaleEnvironment locale;
+    locale.lang = lang.toStdString();
+    WindowFixture program("2015-10-20", WindowFixture::Languages::Shipped, locale);
+    MainWindow& window = program.window();
+    QVERIFY(program.showActive());
+    QTRY_COMPARE(window.state().languageIndex, language);
+    QVERIFY(window.findChild<QAction*>(languageAction)->isChecked());
+    QTRY_VERIFY(window.allPagesBuilt());
+    QVERIFY(window.findChild<QCheckBox*>(u"CheckBox32"_s)->isChecked());
+    QCOMPARE(window.findChild<QDateEdit*>(u"selectedDatePicker"_s)->displayFormat(), dateFormat);
+    QVERIFY2(QString::fromStdString(window.state().panelDrawText).startsWith(panelDate),
+             window.state().panelDrawText.c_str());
 }
 
 void LanguageWindowTest::aStartInTheStoredLanguageHasItsOwnWidth_data() {
@@ -224,6 +264,9 @@ void LanguageWindowTest::datesAndCalendarsFollowTheChosenLanguage() {
         window.findChild<QAction*>(QString::fromLatin1(c.action))->trigger();
         QCOMPARE(QLocale().language(), c.language);
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), c.cancel);
+        // Fresh settings write dates as the language does; the check box takes the fixed
+        // form back.
+        languageFormats->click();
         for (QDateEdit* date : dates) {
             QCOMPARE(date->calendarWidget()->locale().language(), c.language);
             QCOMPARE(date->calendarWidget()->firstDayOfWeek(), c.firstDay);
@@ -238,8 +281,6 @@ void LanguageWindowTest::datesAndCalendarsFollowTheChosenLanguage() {
         languageFormats->click();
         for (QDateEdit* date : dates)
             QCOMPARE(date->displayFormat(), c.languageFormat);
-        languageFormats->click();
-        QCOMPARE(dates.front()->displayFormat(), u"dd.MM.yyyy"_s);
     }
 }
 

@@ -626,26 +626,47 @@ void MainWindowTest::statisticControlsDrawTheChart() {
 void MainWindowTest::updateShortcutWinsInEveryField_data() {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("fieldName");
-    QTest::newRow("tip field") << 0 << u"Edit1"_s;
-    QTest::newRow("spin box") << 0 << u"UpDown8"_s;
-    QTest::newRow("date field") << 3 << u"selectedDatePicker"_s;
-    QTest::newRow("proxy field") << 4 << u"ProxyHostEdit"_s;
+    QTest::addColumn<bool>("textField");
+    QTest::newRow("tip field") << 0 << u"Edit1"_s << true;
+    QTest::newRow("spin box") << 0 << u"UpDown8"_s << true;
+    QTest::newRow("date field") << 3 << u"selectedDatePicker"_s << true;
+    QTest::newRow("proxy field") << 4 << u"ProxyHostEdit"_s << true;
+    QTest::newRow("results file address") << 4 << u"FeedURLEdit"_s << true;
+    QTest::newRow("button") << 3 << u"updateDatabaseButton"_s << false;
 }
 
-// Ctrl+A is "select all" to a text field; in the main window it starts the update.
+// Ctrl+A starts the update from the window; in a text field it selects the field's text (it
+// once started a download from the results file's address field).
 void MainWindowTest::updateShortcutWinsInEveryField() {
     QFETCH(int, page);
     QFETCH(QString, fieldName);
+    QFETCH(bool, textField);
     EmptyUpdateServer server;
     child<QRadioButton>(u"ServerSourceRadio"_s)->click(); // the walk of the update server
     auto* address = child<QLineEdit>(u"URLEdit"_s);
     address->selectAll();
     QTest::keyClicks(address, server.base());
+    if (fieldName == u"FeedURLEdit"_s) {
+        // The results file's address is open to typing while it is the source; a download
+        // started by mistake would reach the test's own server.
+        child<QRadioButton>(u"FeedSourceRadio"_s)->click();
+        auto* feed = child<QLineEdit>(u"FeedURLEdit"_s);
+        feed->selectAll();
+        QTest::keyClicks(feed, server.base() + u"/rows.csv"_s);
+    }
 
     child<QTabWidget>(u"pages"_s)->setCurrentIndex(page);
     QWidget* focused = child<QWidget>(fieldName);
     focused->setFocus();
     QTRY_VERIFY(focused->hasFocus());
+    auto* edit = qobject_cast<QLineEdit*>(focused);
+    if (!edit)
+        edit = focused->findChild<QLineEdit*>();
+    if (edit) {
+        if (edit->text().isEmpty())
+            QTest::keyClicks(edit, u"7"_s);
+        edit->deselect();
+    }
     QTimer stopper;
     connect(&stopper, &QTimer::timeout, this, [&] {
         if (m_window->state().updateRunning() && server.requests() > 0)
@@ -654,8 +675,15 @@ void MainWindowTest::updateShortcutWinsInEveryField() {
     stopper.start(5);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     stopper.stop();
-    QVERIFY(server.requests() > 0);
     QVERIFY(!m_window->state().updateRunning());
+    if (textField) {
+        QCOMPARE(server.requests(), 0);
+        QVERIFY(edit);
+        QVERIFY(!edit->text().isEmpty());
+        QCOMPARE(edit->selectedText(), edit->text());
+    } else {
+        QVERIFY(server.requests() > 0);
+    }
 }
 
 void MainWindowTest::updateLocksMaintenanceUntilItEnds_data() {

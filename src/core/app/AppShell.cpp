@@ -2,7 +2,7 @@
 
 #include "app/Settings.h"
 #include "app/evaluation/TipCheck.h"
-#include "app/stats/NumberStatistics.h"
+#include "app/stats/StatisticCommands.h"
 
 #include <string>
 #include <utility>
@@ -11,7 +11,8 @@
 namespace powerball {
 
 void AppShell::startUp(AppState& state, const Ports& ports,
-                       const std::filesystem::path& programFolder) {
+                       const std::filesystem::path& programFolder,
+                       const LocaleEnvironment& locale) {
     const DayNumber today = ports.systemClock().today();
     state.scanToDate = today;
     state.programFolder = programFolder;
@@ -20,7 +21,7 @@ void AppShell::startUp(AppState& state, const Ports& ports,
     state.checkEnabled = false;
 
     // The settings; the tip check is switched on once the "Browser" value is read.
-    Settings::restore(state, ports.registryStore());
+    Settings::restore(state, ports.registryStore(), locale);
     if (auto notice = ports.registryStore().notice())
         state.startupNotices.push_back(std::move(*notice));
     state.startDate = startDateAfterRestore(state.startDate, today);
@@ -37,7 +38,7 @@ void AppShell::startUp(AppState& state, const Ports& ports,
 
 void AppShell::activate(AppState& state, const Ports& ports) {
     evaluateSelectedDate(state, ports);
-    showNumberFrequency(state);
+    runStatistic(state, StatisticKind::NumberFrequency);
     if (!state.startupNotices.empty()) {
         const std::vector<MessageError> notices = std::exchange(state.startupNotices, {});
         std::string text;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppState.h"
+#include "app/language/LanguageChoice.h"
 #include "ports/Ports.h"
 
 #include <filesystem>
@@ -12,9 +13,10 @@ class AppShell {
 public:
     // Everything that happens while the main window is created, in order: scan dates,
     // program folder, restored settings, the start-date rule, the run limit, the selected
-    // date of today.
+    // date of today. Settings without a language take that of `locale`.
     static void startUp(AppState& state, const Ports& ports,
-                        const std::filesystem::path& programFolder);
+                        const std::filesystem::path& programFolder,
+                        const LocaleEnvironment& locale = {});
 
     // Each time the main window becomes active: language, the draw of the selected date
     // checked against the sheet, the frequency chart; the first time also the start-up

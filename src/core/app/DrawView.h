@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/DrawCalendar.h"
+#include "draws/DrawFileMark.h"
 #include "draws/DrawRecord.h"
 #include "draws/DrawText.h"
 
@@ -48,6 +49,9 @@ struct DrawView {
 
     // The hand changes of this run, the newest last.
     std::vector<DrawChange> drawChanges;
+
+    // How the draw file stood when the views last followed it (DrawFileFollow).
+    std::optional<DrawFileMark> drawFileFollowed;
 
     // Shows the current draw on the panel with the text the "Datenbank" page has.
     void showCurrentDrawOnPanel() {

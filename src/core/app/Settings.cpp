@@ -51,8 +51,11 @@ template <class Steps> void protectedGroup(RegistryStore& store, Steps&& steps) 
     }
 }
 
-void restoreOptionsAndWindow(AppState& state, const RegistryKey& key) {
+void restoreOptionsAndWindow(AppState& state, const RegistryKey& key,
+                             const LocaleEnvironment& locale) {
     CalculationSettings& settings = state.settings;
+    // Fresh settings write dates and numbers as the language does; a stored choice stays.
+    settings.languageFormats = true;
     for (const OptionControl& control : CalculationSettings::controls())
         if (control.kind == OptionKind::Flag)
             if (const auto checked = key.readBool(std::string(control.valueName)))
@@ -76,7 +79,7 @@ void restoreOptionsAndWindow(AppState& state, const RegistryKey& key) {
         state.tippTop = *top;
     if (const auto left = key.readInteger("TippLeft"))
         state.tippLeft = *left;
-    state.languageIndex = key.readInteger("Sprache").value_or(2);
+    state.languageIndex = startLanguage(key.readInteger("Sprache"), locale);
 }
 
 void restoreSpinsAndTips(AppState& state, const RegistryKey& key) {
@@ -118,13 +121,14 @@ void restoreDrawSource(InternetOptions& internet, const RegistryKey& key) {
         internet.source = DrawSource::Server;
 }
 
-void restoreFromKey(AppState& state, const RegistryKey& key, RegistryStore& store) {
+void restoreFromKey(AppState& state, const RegistryKey& key, RegistryStore& store,
+                    const LocaleEnvironment& locale) {
     protectedGroup(store, [&] { restoreText(key, "Losnummer", state.ticketNumber); });
     protectedGroup(store, [&] {
         if (const auto value = key.readInteger("NeuerSchein"))
             state.neuerSchein = *value;
     });
-    protectedGroup(store, [&] { restoreOptionsAndWindow(state, key); });
+    protectedGroup(store, [&] { restoreOptionsAndWindow(state, key, locale); });
     protectedGroup(store, [&] { restoreSpinsAndTips(state, key); });
     protectedGroup(store, [&] {
         restoreText(key, "ZWEIPREIS", state.internet.zweiPreis);
@@ -157,7 +161,7 @@ void restoreFromKey(AppState& state, const RegistryKey& key, RegistryStore& stor
 
 } // namespace
 
-void Settings::restore(AppState& state, RegistryStore& store) {
+void Settings::restore(AppState& state, RegistryStore& store, const LocaleEnvironment& locale) {
     // No language is chosen until "Sprache" is read: when its group fails before, the
     // built-in German texts stay.
     state.languageIndex = 0;
@@ -176,7 +180,7 @@ void Settings::restore(AppState& state, RegistryStore& store) {
         state.checkEnabled = true;
         return;
     }
-    restoreFromKey(state, *key, store);
+    restoreFromKey(state, *key, store, locale);
 }
 
 std::vector<NamedSetting> Settings::values(const AppState& state) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppState.h"
+#include "app/language/LanguageChoice.h"
 #include "ports/RegistryKey.h"
 #include "ports/RegistryStore.h"
 
@@ -35,8 +36,11 @@ public:
     // Reads every setting into the state while the main window is created. The groups are
     // independent: a value of the wrong type ends its group, and the values after it keep
     // their defaults. The tip check is switched on once "Browser" is read. A note of the
-    // store about itself goes to the status bar.
-    static void restore(AppState& state, RegistryStore& store);
+    // store about itself goes to the status bar. Without a stored language the locale's is
+    // taken, as the command line does; without a stored choice the dates and numbers follow
+    // the language.
+    static void restore(AppState& state, RegistryStore& store,
+                        const LocaleEnvironment& locale = {});
 
     // Writes every setting back when the main window closes; the window size only while the
     // window is in its normal state, the ticket number never. Returns the reason when the

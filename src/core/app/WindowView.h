@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/stats/StatisticKind.h"
 #include "base/MessageError.h"
 #include "base/MessageTable.h"
 #include "rules/stats/StatisticChart.h"
@@ -32,6 +33,9 @@ struct WindowView {
 
     // The bar chart of the "Diagramm" page; the last statistic stays until the next one.
     StatisticChart chart;
+    // The statistic the chart shows, to run again when the draw file changes; nothing
+    // before the first.
+    std::optional<StatisticKind> chartStatistic;
 };
 
 } // namespace powerball

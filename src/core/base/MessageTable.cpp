@@ -351,7 +351,17 @@ const std::vector<std::string>& MessageTable::builtIn() {
         "Die Online-Abgabe braucht das Klickprogramm %2, und es ist nicht eingerichtet: %1. "
         "Tragen Sie seinen Ordner dort ein, in der Einstellungsdatei „%3“.", // 313
         "Für den %1 ist keine Ziehung gespeichert; die neueste gespeicherte Ziehung ist vom %2.", // 314
-        "Treffer gegen die Ziehung vom %1: %2", // 315
+        "Treffer gegen die Ziehung vom %1: %2",                                               // 315
+        "ihr letzter Datensatz ist also unvollständig; es wurde nichts geändert",             // 306
+        "Die weiße Zahl %1 gab es am %2 nicht: damals gingen die weißen Zahlen von 1 bis %3", // 316
+        "Den Powerball %1 gab es am %2 nicht: damals ging der Powerball von 1 bis %3",        // 317
+        "keine Verbindung zum Server (%1)",                                                   // 318
+        "der Server wurde nicht gefunden, sein Name ist unbekannt (%1)",                      // 319
+        "der Server hat nicht rechtzeitig geantwortet (%1)",                                  // 320
+        "die gesicherte Verbindung (TLS) kam nicht zustande (%1)",                            // 321
+        "Ordner für die Tippdateien des Rads wählen",                                         // 322
+        "Tippdatei %1 in %2 gespeichert",                                                     // 323
+        "%1 Tippdateien in %2 gespeichert: %3 bis %4",                                        // 324
     };
     return entries;
 }

@@ -396,6 +396,20 @@ inline constexpr int ClickToolWhereToSet = 313;
 // the draw the generated rows' hits refer to (%1 its day, %2 its draw text) (315).
 inline constexpr int CliNoDrawOnDate = 314;
 inline constexpr int CliHitsAgainst = 315;
+// A number the game did not have on the entry's day (%1 the number, %2 the day, %3 the
+// highest of that time) (316, 317).
+inline constexpr int EntryWhiteOutsideEra = 316;
+inline constexpr int EntryPowerballOutsideEra = 317;
+// The classes of a failed transfer a user meets, the library's words as %1 (318..321).
+inline constexpr int HttpNoConnection = 318;
+inline constexpr int HttpHostNotFound = 319;
+inline constexpr int HttpTimedOut = 320;
+inline constexpr int HttpTlsFailed = 321;
+// The wheel's tip files: the folder dialog's caption, and what was saved (%1 the file or
+// the count, %2 the folder, %3 and %4 the first and last file) (322..324).
+inline constexpr int WheelFolderCaption = 322;
+inline constexpr int WheelFileSavedIn = 323;
+inline constexpr int WheelFilesSavedIn = 324;
 } // namespace Msg
 
 } // namespace powerball

@@ -1,5 +1,6 @@
 #include "base/TextFormat.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -86,9 +87,14 @@ std::string TextFormat::grouped(const Conventions& c, long long value) {
 std::string TextFormat::withDecimals(const Conventions& c, double value, int decimals) {
     if (!std::isfinite(value))
         return "-";
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, std::fabs(value));
-    const std::string text = buffer;
+    // to_chars writes a point whatever the C locale says: the window runs under the user's
+    // locale, whose decimal comma snprintf would use, and the decimals were cut off.
+    char buffer[400];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                       std::chars_format::fixed, decimals);
+    if (written.ec != std::errc())
+        return "-";
+    const std::string text(buffer, written.ptr);
     const std::size_t point = text.find('.');
     const bool negative = value < 0 && text.find_first_not_of("0.") != std::string::npos;
     std::string result = grouped(c, std::stoll(text.substr(0, point)));

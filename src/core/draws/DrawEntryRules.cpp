@@ -1,5 +1,6 @@
 #include "draws/DrawEntryRules.h"
 
+#include "base/DrawEras.h"
 #include "draws/DrawValidation.h"
 
 #include <algorithm>
@@ -46,6 +47,19 @@ std::optional<DrawEntryFault> drawEntryFault(const DrawEntry& entry, const Messa
     if (entry.inRange() && DrawValidation::drawDayProblem(entry.date))
         return DrawEntryFault{0, fillPlaceholders(messages.text(Msg::SkipNoDrawDay),
                                                   {DrawCalendar::shortDate(entry.date)})};
+    // A number the game of that day did not have: the field is marked, the era's range said.
+    const DrawEra& era = drawEraOn(entry.date);
+    const std::string day = DrawCalendar::shortDate(entry.date);
+    for (std::size_t k = 0; k < entry.white.size(); ++k)
+        if (entry.white[k] > era.highestWhite && entry.white[k] <= DrawEntry::kWhiteMax)
+            return DrawEntryFault{static_cast<int>(k) + 1,
+                                  fillPlaceholders(messages.text(Msg::EntryWhiteOutsideEra),
+                                                   {std::to_string(entry.white[k]), day,
+                                                    std::to_string(era.highestWhite)})};
+    if (entry.powerball > era.highestPowerball && entry.powerball <= DrawEntry::kPowerballMax)
+        return DrawEntryFault{6, fillPlaceholders(messages.text(Msg::EntryPowerballOutsideEra),
+                                                  {std::to_string(entry.powerball), day,
+                                                   std::to_string(era.highestPowerball)})};
     if (auto problem = drawEntryProblem(entry))
         return DrawEntryFault{0, std::move(*problem)};
     return std::nullopt;

@@ -18,9 +18,10 @@ DrawEntry drawEntryFromRecord(const DrawRecord& record);
 std::optional<std::string> drawEntryProblem(const DrawEntry& entry);
 
 // Why the entry dialog cannot take its values, and the field to mark: 0 the date, 1..5 the
-// white numbers, 6 the Powerball, 7 the Power Play. A white number entered twice and a date
-// that is no draw day are named in the user's language; any other breach of the draw rule
-// keeps the rule's own words and marks the date.
+// white numbers, 6 the Powerball, 7 the Power Play. A white number entered twice, a date
+// that is no draw day and a number the game did not have on that day (its era's ranges) are
+// named in the user's language; any other breach of the draw rule keeps the rule's own words
+// and marks the date.
 struct DrawEntryFault {
     int field = 0;
     std::string reason;

@@ -228,10 +228,12 @@ ResultsFeed::Outcome ResultsFeed::update(const DrawHistory& history, HttpClient&
     }
     if (response.timedOut) {
         failWith(outcome, Failure::TimedOut, response.error, response.error);
+        outcome.transfer = response.failure;
         return outcome;
     }
     if (response.failed()) {
         failWith(outcome, Failure::Transfer, response.error, response.error);
+        outcome.transfer = response.failure;
         return outcome;
     }
     if (response.notModified || response.statusCode == 304) {

@@ -73,7 +73,8 @@ public:
         bool notModified = false; // 304: no new draws, nothing read
         Failure failure = Failure::None;
         std::string reason; // the transfer's reason or the answer's status line
-        std::string error;  // English, for the command line: why nothing was stored
+        HttpFailure transfer = HttpFailure::None; // the kind of a failed transfer
+        std::string error; // English, for the command line: why nothing was stored
         std::vector<SkippedLine> skipped;
         std::vector<DrawRecord> added;   // stored, in date order
         std::vector<DrawRecord> changed; // the file's draws that differ from the stored ones

@@ -9,8 +9,8 @@
 namespace powerball {
 
 // The values of the entry dialog "Zahlen der Ziehung eingeben": a date and the numbers of
-// one draw, each number limited to the range of its spin field. The white and Powerball
-// spins follow the ranges of the date's era; kWhiteMax and kPowerballMax are the widest.
+// one draw, each number limited to the range of its spin field. The spins offer the widest
+// ranges the game has had (kWhiteMax, kPowerballMax); `inRange` holds the date's era.
 struct DrawEntry {
     static constexpr int kWhiteMin = 1;
     static constexpr int kWhiteMax = 69;

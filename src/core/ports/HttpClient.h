@@ -39,6 +39,10 @@ struct HttpRequest {
     std::function<bool(std::uint64_t received)> progress;
 };
 
+// What kind of failure ended a transfer, for the kinds a user meets and reads in the
+// language in use (base/HttpReason); any other is `Other`, said in the library's words.
+enum class HttpFailure { None, Other, NoConnection, HostNotFound, TimedOut, Tls };
+
 struct HttpResponse {
     int statusCode = 0;     // of the last answer after redirects; 0 when none came
     std::string statusLine; // "HTTP/1.1 200 OK" of that answer, without the line break
@@ -51,6 +55,7 @@ struct HttpResponse {
     bool tooLarge = false;    // failed: the body passed the request's limit
     bool timedOut = false;    // failed: a time-out of the request passed
     bool stopped = false;     // failed: the progress callback stopped the transfer
+    HttpFailure failure = HttpFailure::None; // the kind of a failure that `error` words
 
     bool failed() const { return !error.empty(); }
 };

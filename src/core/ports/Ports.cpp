@@ -25,6 +25,7 @@ RegistryStore& Ports::registryStore() const {
 HttpResponse OfflineHttpClient::get(const HttpRequest&) {
     HttpResponse response;
     response.error = "no network connection";
+    response.failure = HttpFailure::NoConnection;
     return response;
 }
 

@@ -43,6 +43,14 @@ public:
         (void)question;
         return std::nullopt;
     }
+    // The folder dialog, opening in `start`: the chosen folder, or nothing when it was
+    // cancelled (the answer of a face without it).
+    virtual std::optional<std::filesystem::path> askFolder(const std::string& caption,
+                                                           const std::filesystem::path& start) {
+        (void)caption;
+        (void)start;
+        return std::nullopt;
+    }
 
     // The entry dialog "Zahlen der Ziehung eingeben", filled with `prefilled`: the values the
     // user accepted, or nothing when the dialog was left with the abort button (the answer of

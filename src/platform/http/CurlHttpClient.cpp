@@ -16,6 +16,35 @@ namespace powerball {
 
 namespace {
 
+// The kinds of failure a user meets, named in the user's language; the rest keep libcurl's words.
+HttpFailure failureKind(CURLcode result) {
+    switch (result) {
+    case CURLE_COULDNT_CONNECT:
+        return HttpFailure::NoConnection;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return HttpFailure::HostNotFound;
+    case CURLE_OPERATION_TIMEDOUT:
+        return HttpFailure::TimedOut;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ENGINE_NOTFOUND:
+    case CURLE_SSL_ENGINE_SETFAILED:
+    case CURLE_SSL_ENGINE_INITFAILED:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_CRL_BADFILE:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+    case CURLE_USE_SSL_FAILED:
+        return HttpFailure::Tls;
+    default:
+        return HttpFailure::Other;
+    }
+}
+
 void initialiseLibcurlOnce() {
     static const CURLcode result = curl_global_init(CURL_GLOBAL_DEFAULT);
     if (result != CURLE_OK)
@@ -200,6 +229,9 @@ HttpResponse CurlHttpClient::get(const HttpRequest& request) {
         response.error = "the transfer was stopped";
     else if (result != CURLE_OK)
         response.error = errorText[0] != '\0' ? errorText.data() : curl_easy_strerror(result);
+    if (!response.error.empty())
+        response.failure =
+            response.tooLarge || response.stopped ? HttpFailure::Other : failureKind(result);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
     return response;

@@ -27,8 +27,11 @@ public:
     // shipped ones.
     enum class Languages { BuiltIn, Shipped };
 
+    // Settings without a language take the one of `locale`: none, and so English, unless a
+    // test gives one.
     explicit WindowFixture(const std::string& today = "2015-10-20",
-                           Languages languages = Languages::BuiltIn);
+                           Languages languages = Languages::BuiltIn,
+                           const LocaleEnvironment& locale = {});
     WindowFixture(const WindowFixture&) = delete;
     WindowFixture& operator=(const WindowFixture&) = delete;
     ~WindowFixture();

@@ -25,10 +25,11 @@ std::optional<DataAge> HistoryFacts::age(DayNumber today) const {
     return DataAge::of(*newestDraw, today);
 }
 
-std::string dataAgeText(const MessageTable& messages, const std::optional<DataAge>& age) {
+std::string dataAgeText(const MessageTable& messages, const std::optional<DataAge>& age,
+                        const TextFormat& format) {
     if (!age)
         return {};
-    const std::string newest = DrawCalendar::shortDate(age->newestDraw);
+    const std::string newest = format.date(age->newestDraw);
     if (age->stale)
         return fillPlaceholders(messages.text(Msg::DataAgeBehind),
                                 {newest, std::to_string(age->missingDraws)});

@@ -3,6 +3,7 @@
 #include "app/ProgramFiles.h"
 #include "base/DataAge.h"
 #include "base/MessageTable.h"
+#include "base/TextFormat.h"
 
 #include <optional>
 #include <string>
@@ -23,6 +24,8 @@ struct HistoryFacts {
 
 // "Die Ziehungsdaten enden am … – … Ziehungen fehlen." for stale data, else the newest draw's
 // date as current; empty without a draw.
-std::string dataAgeText(const MessageTable& messages, const std::optional<DataAge>& age);
+// The date is written in `format` (the dates the window shows).
+std::string dataAgeText(const MessageTable& messages, const std::optional<DataAge>& age,
+                        const TextFormat& format = TextFormat());
 
 } // namespace powerball

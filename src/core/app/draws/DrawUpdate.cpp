@@ -2,6 +2,7 @@
 
 #include "app/draws/FeedUpdate.h"
 #include "app/evaluation/TipCheck.h"
+#include "base/HttpReason.h"
 #include "base/QuotedExcerpt.h"
 #include "base/TextParsing.h"
 #include "draws/DrawFileError.h"
@@ -93,20 +94,23 @@ int proxyPortNumber(const std::string& text) {
 }
 
 // Why a day's request failed, or nothing when the answer can be used: 404 is how the
-// server says it has nothing for the day. The transfer's own reason stays in its words.
+// server says it has nothing for the day. The transfer's reason is in the library's words;
+// its kind says it in the user's language.
 struct DayFailure {
     std::string reason;
     std::optional<std::string> answer; // the status line of an answer that refused the day
+    HttpFailure kind = HttpFailure::None;
 };
 
 std::optional<DayFailure> failureOf(const HttpResponse& response) {
     if (response.failed())
-        return DayFailure{response.error, std::nullopt};
+        return DayFailure{response.error, std::nullopt, response.failure};
     if (response.statusCode >= 400 && response.statusCode != 404)
         return DayFailure{{},
                           quotedExcerpt(response.statusLine.empty()
                                             ? std::to_string(response.statusCode)
-                                            : response.statusLine)};
+                                            : response.statusLine),
+                          HttpFailure::None};
     return std::nullopt;
 }
 
@@ -121,7 +125,7 @@ std::string userText(const DayFailure& failure, DayNumber day, const AppState& s
     const MessageTable& m = state.messages;
     const std::string reason =
         failure.answer ? fillPlaceholders(m.text(Msg::UpdateServerAnswered), {*failure.answer})
-                       : failure.reason;
+                       : httpReason(failure.kind, failure.reason, m);
     return fillPlaceholders(m.text(Msg::UpdateCannotFetch), {state.textFormat().date(day), reason});
 }
 

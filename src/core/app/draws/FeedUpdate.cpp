@@ -2,6 +2,7 @@
 
 #include "app/draws/DrawMaintenance.h"
 #include "app/draws/DrawUpdate.h"
+#include "base/HttpReason.h"
 #include "base/MessageTable.h"
 
 #include <algorithm>
@@ -35,7 +36,7 @@ std::string dateList(const TextFormat& format, const std::vector<DrawRecord>& dr
     return list;
 }
 
-// The failure in the user's language; the reasons of the transfer are the system's own.
+// The failure in the user's language; the library's words of a failed transfer follow.
 std::string failureText(const MessageTable& m, const ResultsFeed::Outcome& outcome,
                         std::chrono::milliseconds deadline, bool pastDeadline) {
     using Failure = ResultsFeed::Failure;
@@ -54,6 +55,8 @@ std::string failureText(const MessageTable& m, const ResultsFeed::Outcome& outco
                 {std::to_string(std::chrono::ceil<std::chrono::seconds>(deadline).count())});
         [[fallthrough]];
     case Failure::Transfer:
+        return fillPlaceholders(m.text(Msg::FeedCannotLoad),
+                                {httpReason(outcome.transfer, outcome.reason, m)});
     case Failure::Status:
         return fillPlaceholders(m.text(Msg::FeedCannotLoad), {outcome.reason});
     case Failure::None:

@@ -25,8 +25,7 @@ bool askToGoOn(const AppState& state, const Ports& ports, int row, double date) 
 
 void showDraw(AppState& state, const DrawRecord& record) {
     state.currentDraw = {record.date, record.drawNumbers()};
-    state.databaseDrawText =
-        drawText(state.textFormat(), record.date, state.currentDraw.numbers, DrawTextForm::Search);
+    state.databaseDrawText = drawText(state.textFormat(), record.date, state.currentDraw.numbers);
     state.showPanelCrossSum(state.messages, state.currentDraw.numbers.crossSum());
     state.showCurrentDrawOnPanel();
 }

@@ -59,8 +59,7 @@ void evaluateSelectedDate(AppState& state, const Ports& ports) {
     if (located.record) {
         state.currentDraw = {located.record->date, located.record->drawNumbers()};
         state.databaseDrawText =
-            drawText(state.textFormat(), state.currentDraw.date, state.currentDraw.numbers,
-                     drawTextForm(located.index, located.recordCount));
+            drawText(state.textFormat(), state.currentDraw.date, state.currentDraw.numbers);
         state.showPanelCrossSum(state.messages, state.currentDraw.numbers.crossSum());
     }
     state.setSelectedDate(state.currentDraw.date);

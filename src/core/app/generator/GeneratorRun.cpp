@@ -5,6 +5,7 @@
 #include "app/generator/AcceptanceFilters.h"
 #include "app/generator/PoolBuilder.h"
 #include "app/generator/PowerballStatistics.h"
+#include "app/stats/StatisticCommands.h"
 #include "base/TextParsing.h"
 #include "rules/generator/HistorySnapshot.h"
 
@@ -214,6 +215,10 @@ private:
         m_options.restore(m_state.settings);
         m_state.generatorRunning = false;
         m_state.generator.phase = RunPhase::Idle;
+        // The history filters emptied the chart's bars as they went: the chart shows its
+        // statistic whole again, not axes without bars.
+        if (m_state.chart.bars().empty())
+            renewChart(m_state);
         m_state.changed();
     }
 

@@ -6,7 +6,9 @@
 
 namespace powerball {
 
-void runStatistic(AppState& state, StatisticKind kind) {
+namespace {
+
+void runInto(AppState& state, StatisticKind kind) {
     switch (kind) {
     case StatisticKind::NumberFrequency:
         return showNumberFrequency(state);
@@ -27,6 +29,23 @@ void runStatistic(AppState& state, StatisticKind kind) {
     case StatisticKind::TipDistribution:
         return showTipDistribution(state);
     }
+}
+
+} // namespace
+
+void runStatistic(AppState& state, StatisticKind kind) {
+    runInto(state, kind);
+    state.chartStatistic = kind;
+}
+
+void renewChart(AppState& state) {
+    const bool chartInUse = state.generatorRunning || state.generator.busy ||
+                            state.analysis != RunPhase::Idle || state.analysisBusy;
+    if (!state.chartStatistic || chartInUse)
+        return;
+    const Page inFront = state.pageInFront;
+    runStatistic(state, *state.chartStatistic);
+    state.pageInFront = inFront;
 }
 
 void runStatisticOnChartPage(AppState& state, StatisticKind kind) {

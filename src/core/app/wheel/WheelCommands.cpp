@@ -143,13 +143,14 @@ std::size_t placeWheelRows(AppState& state, const Ports& ports, const WheelPlay&
 std::vector<std::filesystem::path> writeWheelTipFiles(const std::filesystem::path& folder,
                                                       const WheelPlay& play, double today) {
     const std::vector<TipSheet> sheets = wheelSheets(play.wheel(), play.powerballs);
+    const std::size_t width = std::to_string(sheets.size()).size();
     std::vector<std::filesystem::path> written;
     std::size_t number = 1;
     try {
         for (const TipSheet& sheet : sheets) {
             std::filesystem::path file;
             do
-                file = folder / wheelTipFileName(today, number++);
+                file = folder / wheelTipFileName(today, number++, width);
             while (taken(file));
             saveFileAtomically(file, TipFile::text(sheet));
             written.push_back(file);
@@ -165,17 +166,32 @@ std::vector<std::filesystem::path> writeWheelTipFiles(const std::filesystem::pat
     return written;
 }
 
-std::vector<std::filesystem::path> saveWheelTipFiles(AppState& state, const Ports& ports,
-                                                     const WheelPlay& play) {
-    const std::vector<std::filesystem::path> files =
-        writeWheelTipFiles(state.programFolder, play, ports.systemClock().today());
-    std::string names;
-    for (const std::filesystem::path& file : files)
-        names += (names.empty() ? "" : ", ") + file.filename().string();
-    state.status[1] = fillPlaceholders(state.messages.text(Msg::WheelSaved),
-                                       {std::to_string(files.size()), names});
+std::string wheelFilesSavedText(const MessageTable& messages,
+                                const std::vector<std::filesystem::path>& files) {
+    if (files.empty())
+        return {};
+    const std::string folder = files.front().parent_path().string();
+    if (files.size() == 1)
+        return fillPlaceholders(messages.text(Msg::WheelFileSavedIn),
+                                {files.front().filename().string(), folder});
+    return fillPlaceholders(messages.text(Msg::WheelFilesSavedIn),
+                            {std::to_string(files.size()), folder,
+                             files.front().filename().string(), files.back().filename().string()});
+}
+
+WheelFilesSaved saveWheelTipFiles(AppState& state, const Ports& ports, const WheelPlay& play) {
+    const std::optional<std::filesystem::path> folder = ports.userPrompts().askFolder(
+        state.messages.text(Msg::WheelFolderCaption), state.tipFileDialogFolder());
+    if (!folder)
+        return {};
+    WheelFilesSaved saved;
+    saved.files = writeWheelTipFiles(*folder, play, ports.systemClock().today());
+    // The next tip file dialog opens where the wheel's files went.
+    state.lastTipFileFolder = *folder;
+    saved.note = wheelFilesSavedText(state.messages, saved.files);
+    state.status[1] = saved.note;
     state.changed();
-    return files;
+    return saved;
 }
 
 std::optional<WheelCheck> checkWheelAgainstDraw(const CurrentDraw& draw, const WheelPlay& play) {

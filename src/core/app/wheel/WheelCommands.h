@@ -59,10 +59,19 @@ std::size_t placeWheelRows(AppState& state, const Ports& ports, const WheelPlay&
 std::vector<std::filesystem::path> writeWheelTipFiles(const std::filesystem::path& folder,
                                                       const WheelPlay& play, double today);
 
-// "Als Tippdateien speichern": the tip files into the program folder; the status bar names
-// them.
-std::vector<std::filesystem::path> saveWheelTipFiles(AppState& state, const Ports& ports,
-                                                     const WheelPlay& play);
+// "12 Tippdateien in /home/ann/Tipps gespeichert: 20160106-01.vlt bis 20160106-12.vlt": how
+// many files were written, where, the first and the last; one file by its name.
+std::string wheelFilesSavedText(const MessageTable& messages,
+                                const std::vector<std::filesystem::path>& files);
+
+// "Als Tippdateien speichern": asks for the folder (starting at the tip file dialogs'
+// folder), writes the tip files there and says in the status bar what was written; the
+// folder becomes the tip files' folder. Nothing is written when the user cancels.
+struct WheelFilesSaved {
+    std::vector<std::filesystem::path> files; // empty: cancelled
+    std::string note;                         // what was written, for the dialog to show
+};
+WheelFilesSaved saveWheelTipFiles(AppState& state, const Ports& ports, const WheelPlay& play);
 
 // Every row against the draw the window shows (`currentDraw`); nothing while none is shown.
 std::optional<WheelCheck> checkWheelAgainstDraw(const CurrentDraw& draw, const WheelPlay& play);

@@ -20,7 +20,7 @@ constexpr std::array<Language, 9> kLanguages{{
     {5, "italiano", "Power_it.txt"},
     {6, "русский", "Power_ru.txt"},
     {7, "português", "Power_pt.txt"},
-    {8, "中国的", "Power_cn.txt"},
+    {8, "中文", "Power_cn.txt"},
     {9, "हिंदी", "Power_in.txt"},
 }};
 

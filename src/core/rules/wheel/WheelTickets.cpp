@@ -24,10 +24,13 @@ std::vector<TipSheet> wheelSheets(const Wheel& wheel, const std::vector<int>& po
     return sheets;
 }
 
-std::string wheelTipFileName(double today, std::size_t k) {
+std::string wheelTipFileName(double today, std::size_t k, std::size_t width) {
     std::string name = TipFile::proposedName(today);
     const std::string extension = std::string(".") + TipFile::kExtension;
-    name.insert(name.size() - extension.size(), "-" + std::to_string(k));
+    std::string number = std::to_string(k);
+    if (number.size() < width)
+        number.insert(0, width - number.size(), '0');
+    name.insert(name.size() - extension.size(), "-" + number);
     return name;
 }
 

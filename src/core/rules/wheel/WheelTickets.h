@@ -16,8 +16,9 @@ namespace powerball {
 std::vector<TipSheet> wheelSheets(const Wheel& wheel, const std::vector<int>& powerballs);
 
 // "yyyymmdd-k.vlt": the tip file of the k-th sheet (from 1), named after the draw a tip made
-// on `today` plays for.
-std::string wheelTipFileName(double today, std::size_t k);
+// on `today` plays for; k has at least `width` digits, with zeros in front, so that the
+// files of a wheel sort in its order ("-01" .. "-12", not "-1", "-10", "-11", "-12", "-2").
+std::string wheelTipFileName(double today, std::size_t k, std::size_t width = 1);
 
 // What every row of the wheel won against one draw, and the whole wheel's winnings (the
 // jackpot counts 0, as in every sum of prizes).

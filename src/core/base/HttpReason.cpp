@@ -1,0 +1,30 @@
+#include "base/HttpReason.h"
+
+namespace powerball {
+
+std::string httpReason(HttpFailure failure, const std::string& libraryWords,
+                       const MessageTable& messages) {
+    int entry = -1;
+    switch (failure) {
+    case HttpFailure::NoConnection:
+        entry = Msg::HttpNoConnection;
+        break;
+    case HttpFailure::HostNotFound:
+        entry = Msg::HttpHostNotFound;
+        break;
+    case HttpFailure::TimedOut:
+        entry = Msg::HttpTimedOut;
+        break;
+    case HttpFailure::Tls:
+        entry = Msg::HttpTlsFailed;
+        break;
+    case HttpFailure::None:
+    case HttpFailure::Other:
+        return libraryWords;
+    }
+    const std::string& pattern = messages.text(entry);
+    return fillPlaceholders(pattern.empty() ? MessageTable::builtInText(entry) : pattern,
+                            {libraryWords});
+}
+
+} // namespace powerball
