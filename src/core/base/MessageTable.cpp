@@ -8,7 +8,7 @@ const std::vector<std::string>& MessageTable::builtIn() {
     static const std::vector<std::string> entries{
         "Soll die Analyse der Datenbank jetzt ab dem ",                                  // 0
         " durchgeführt werden??",                                                        // 1
-        "aktuellen Tipps werden dabei gelöscht?",                                        // 2
+        "Die aktuellen Tipps werden dabei ersetzt – Strg+Z holt sie danach zurück.",     // 2
         "Bei wievielen Zahlen Übereinstellung stoppen?",                                 // 3
         "Ziehungsergebnis vergleichen",                                                  // 4
         "Ein Treffer am  ",                                                              // 5
@@ -25,7 +25,7 @@ const std::vector<std::string>& MessageTable::builtIn() {
         "Fehler bei Eingabe der ZufallsZahl",                                            // 16
         "Soll die Analyse der Einstellungen jetzt ab dem ",                              // 17
         " durchgeführt werden??",                                                        // 18
-        "aktuellen Tipps werden dabei gelöscht?",                                        // 19
+        "Die aktuellen Tipps werden dabei ersetzt – Strg+Z holt sie danach zurück.",     // 19
         "Ihre Glückszahl (1-99999999)?",                                                 // 20
         "Geben Sie Ihre Glückszahl für den Zufallsgenerator ein!",                       // 21
         "Glückszahl ",                                                                   // 22
@@ -341,6 +341,19 @@ const std::vector<std::string>& MessageTable::builtIn() {
         "das sechste Zahlenfeld enthält %1 statt 0",                              // 305
         "\"%1\" kann nicht geändert werden: die Datei ist %2 Bytes groß, kein Vielfaches von 32, "
         "ihr letzter Datensatz ist also unvollständig; es wurde nichts geändert", // 306
+        "Rückgängig: %1",                                                         // 307
+        "Wiederholen: %1",                                                        // 308
+        "Wiederholen",                                                            // 309
+        "Eingabe in Tipp %1",                                                     // 310
+        "Sperre von Tipp %1",                                                     // 311
+        "Tipps berechnen",                                                        // 312
+        "Alle Tipps löschen",                                                     // 313
+        "Analyse der Einstellungen",                                              // 314
+        "Analyse der Datenbank",                                                  // 315
+        "Tippdatei laden",                                                        // 316
+        "In den Tippschein",                                                      // 317
+        "Nächste 12",                                                             // 318
+        "Tipp %1 über die Zahlenliste",                                           // 319
     };
     return entries;
 }

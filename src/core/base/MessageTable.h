@@ -38,7 +38,7 @@ namespace Msg {
 // The draw analysis and the questions of a found hit.
 inline constexpr int DrawAnalysisAsk = 0;
 inline constexpr int DrawAnalysisAskEnd = 1;
-inline constexpr int DrawAnalysisCaption = 2;
+inline constexpr int DrawAnalysisWarning = 2; // the current tips are replaced
 inline constexpr int DrawThresholdCaption = 3;
 inline constexpr int DrawThresholdPrompt = 4;
 inline constexpr int HitFoundAt = 5;
@@ -50,7 +50,7 @@ inline constexpr int NextDrawHits = 9;
 inline constexpr int LuckyNumberError = 16;
 inline constexpr int SettingsAnalysisAsk = 17;
 inline constexpr int SettingsAnalysisAskEnd = 18;
-inline constexpr int SettingsAnalysisCaption = 19;
+inline constexpr int SettingsAnalysisWarning = 19; // the current tips are replaced
 inline constexpr int SettingsReportTitle = 24;
 inline constexpr int PowerballWord = 30;
 inline constexpr int CountWithout = 31;
@@ -379,6 +379,22 @@ inline constexpr int RecordPowerballOutside = 303;
 inline constexpr int RecordPowerPlayOutside = 304;
 inline constexpr int RecordSixthSlot = 305;
 inline constexpr int DrawFileIncomplete = 306;
+// The sheet's history: what undo and redo did (%1 the step's name), the redo entry when there
+// is nothing to redo, and the names of the steps (%1 the row), the names of both analyses
+// also the titles of their questions (307..319).
+inline constexpr int SheetUndone = 307;
+inline constexpr int SheetRedone = 308;
+inline constexpr int RedoCaption = 309;
+inline constexpr int StepTyping = 310;
+inline constexpr int StepLock = 311;
+inline constexpr int StepCalculate = 312;
+inline constexpr int StepClearAll = 313;
+inline constexpr int SettingsAnalysisTitle = 314;
+inline constexpr int DrawAnalysisTitle = 315;
+inline constexpr int StepLoadTips = 316;
+inline constexpr int StepWheelToSheet = 317;
+inline constexpr int StepWheelNextPage = 318;
+inline constexpr int StepEditRow = 319;
 } // namespace Msg
 
 } // namespace powerball
