@@ -140,6 +140,19 @@ TEST_F(UndoTest, SheetStepsAndDrawChangesShareOneTimeline) {
     EXPECT_EQ(Undo::undoText(state), "Rückgängig: Alle Tipps löschen");
 }
 
+// The generator writes "0" as the cross sum of a row it empties, and the check keeps an
+// emptied row's cross sum: a row taken back looks as it did.
+TEST_F(UndoTest, RowsTakenBackLookAsTheyDid) {
+    Undo::sheetStep(state, SheetAction::Calculate, -1, [this] {
+        state.tips.setLine(0, "1,2,3,4,5,6,");
+        state.tips.row(7).crossSumText = "0";
+    });
+    ASSERT_TRUE(Undo::undo(state, ports));
+    EXPECT_EQ(state.tips.row(7).crossSumText, "");
+    ASSERT_TRUE(Undo::redo(state, ports));
+    EXPECT_EQ(state.tips.row(7).crossSumText, "0");
+}
+
 TEST_F(UndoTest, NothingToTakeBackWhileALongCommandRuns) {
     clearAll();
     state.tips.setLine(0, "1,2,3,4,5,6,");

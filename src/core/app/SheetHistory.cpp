@@ -8,6 +8,7 @@ SheetRows SheetRows::of(const TipSheet& sheet) {
         const auto index = static_cast<std::size_t>(r);
         rows.fields[index] = sheet.row(r).fields;
         rows.locked[index] = sheet.row(r).locked;
+        rows.crossSums[index] = sheet.row(r).crossSumText;
     }
     return rows;
 }
@@ -17,6 +18,7 @@ void SheetRows::putInto(TipSheet& sheet) const {
         const auto index = static_cast<std::size_t>(r);
         sheet.row(r).fields = fields[index];
         sheet.row(r).locked = locked[index];
+        sheet.row(r).crossSumText = crossSums[index];
     }
 }
 

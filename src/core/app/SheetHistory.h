@@ -10,17 +10,21 @@
 namespace powerball {
 
 // What the player owns of the sheet: every row's fields (the Powerball and the hidden field
-// among them) and its lock. What a check shows (colours, hits, cross sums) is not part of
-// it: the check makes it again from these.
+// among them) and its lock. What a check shows (colours, hits) is not part of it: the check
+// makes it again from these. The cross sums come along, as the check keeps that of an
+// emptied row, so that a row taken back looks as it did; they do not make a change.
 struct SheetRows {
     std::array<std::array<std::string, TipRow::kFieldCount>, TipSheet::kRowCount> fields;
     std::array<bool, TipSheet::kRowCount> locked{};
+    std::array<std::string, TipSheet::kRowCount> crossSums;
 
     static SheetRows of(const TipSheet& sheet);
-    // Writes the fields and locks into the sheet; the results of the last check stay until
-    // the next check.
+    // Writes the fields, locks and cross sums into the sheet; the other results of the last
+    // check stay until the next check.
     void putInto(TipSheet& sheet) const;
-    bool operator==(const SheetRows&) const = default;
+    bool operator==(const SheetRows& other) const {
+        return fields == other.fields && locked == other.locked;
+    }
 };
 
 // What a step of the sheet history did, to name it in the status bar.
