@@ -142,8 +142,8 @@ void LanguageWindowTest::aStartInTheStoredLanguageHasItsOwnWidth_data() {
 
 // A start in the stored language opens as wide as that language needs: the designed width,
 // or the steps of 8 pixels beyond it that every entry of its menu bar or its pages need,
-// never the width the German bar took before the language was applied. English needs one step
-// past the designed width since its bar has "Edit".
+// never the width the German bar took before the language was applied. Since its bar has
+// "Edit", English too needs a few steps past the designed width.
 void LanguageWindowTest::aStartInTheStoredLanguageHasItsOwnWidth() {
     QFETCH(int, language);
     TempFolder folder;
