@@ -157,7 +157,7 @@ int runSettingsAnalysis(const CliOptions& options, const SettingsAnalysisArgumen
     state.setSelectedDate(arguments.from);
 
     AnalysisPrompts prompts(std::to_string(arguments.lucky),
-                            state.messages.text(Msg::SettingsAnalysisCaption), false);
+                            state.messages.text(Msg::SettingsAnalysisTitle), false);
     Ports ports = analysisPorts(session, prompts);
     CliProgress progress(options, state, [&] { pressCalculate(state, ports); });
     ports.events = &progress;
@@ -215,7 +215,7 @@ int runDrawAnalysis(const CliOptions& options, const DrawAnalysisArguments& argu
     state.setSelectedDate(arguments.from);
 
     AnalysisPrompts prompts(std::to_string(arguments.threshold),
-                            state.messages.text(Msg::DrawAnalysisCaption), arguments.first);
+                            state.messages.text(Msg::DrawAnalysisTitle), arguments.first);
     const DrawAnalysisResult result = analyseDraws(state, analysisPorts(session, prompts));
     if (!result.ran)
         throw std::runtime_error(failure(state, Msg::CliDrawAnalysisNotRun, {}));

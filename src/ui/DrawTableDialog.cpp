@@ -5,6 +5,7 @@
 #include "LanguagePass.h"
 #include "app/draws/DrawMaintenance.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequence>
@@ -101,6 +102,14 @@ DrawTableDialog::DrawTableDialog(QWidget* parent) : QDialog(parent) {
     LanguagePass::keepText(m_undo);
     m_undo->setAutoDefault(false);
     connect(m_undo, &QPushButton::clicked, this, &DrawTableDialog::undoRequested);
+    // Ctrl+Z in the table takes back a change of the draws, as its button does.
+    auto* undoKey = new QAction(this);
+    undoKey->setShortcut(QKeySequence::Undo);
+    addAction(undoKey);
+    connect(undoKey, &QAction::triggered, this, [this] {
+        if (m_undo->isEnabled())
+            Q_EMIT undoRequested();
+    });
     buttons->addWidget(m_undo);
     buttons->addStretch(1);
     m_close = new QPushButton(this);

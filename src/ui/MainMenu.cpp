@@ -45,6 +45,7 @@ MainMenu::MainMenu(QMenuBar* bar) : QObject(bar) {
     // The wheel dialog, also reached from the "Berechnung" page.
     m_wheel = menuAction(bar, u"actionWheel"_s, u"&Rad…"_s);
 
+    buildEditMenu(bar);
     buildLanguageMenu(bar);
 
     // The entry "&Abgeben" is never shown but its Ctrl+G works: it belongs to the window
@@ -69,6 +70,32 @@ MainMenu::MainMenu(QMenuBar* bar) : QObject(bar) {
     m_saveTips->setShortcut(QKeySequence::Save);
     m_loadTips = menuAction(window, u"actionLoadTips"_s, u"Tipp laden"_s);
     m_loadTips->setShortcut(QKeySequence::Open);
+}
+
+// Undo and redo of the user's changes: the sheet's and the draws'.
+void MainMenu::buildEditMenu(QMenuBar* bar) {
+    // As with the help menu, the entries and the opener belong to the bar for their records.
+    auto* menu = new QMenu(bar);
+    menu->setObjectName(u"editMenu"_s);
+    LanguagePass::keepText(menu);
+    // An entry's tooltip names what it would take back or do again.
+    menu->setToolTipsVisible(true);
+    auto* opener = new QAction(u"B&earbeiten"_s, bar);
+    opener->setObjectName(u"actionEditMenu"_s);
+    opener->setMenu(menu);
+    bar->addAction(opener);
+    const auto entry = [bar, menu](const QString& name, const QString& text) {
+        auto* action = new QAction(text, bar);
+        action->setObjectName(name);
+        menu->addAction(action);
+        return action;
+    };
+    m_undo = entry(u"actionUndo"_s, u"&Rückgängig"_s);
+    m_undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    m_undo->setEnabled(false);
+    m_redo = entry(u"actionRedo"_s, u"&Wiederholen"_s);
+    m_redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    m_redo->setEnabled(false);
 }
 
 void MainMenu::buildHelpMenu(QMenuBar* bar) {

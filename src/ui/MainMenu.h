@@ -11,9 +11,9 @@ class QMenuBar;
 
 namespace powerball::ui {
 
-// The main menu: the update, the calculation, the language, the hidden hand-over, printing,
-// closing the window and the help; the keys that save and load the tips. Every action carries an
-// object name.
+// The main menu: the update, the calculation, undo and redo, the language, the hidden hand-over,
+// printing, closing the window and the help; the keys that save and load the tips. Every action
+// carries an object name.
 class MainMenu : public QObject {
     Q_OBJECT
 
@@ -31,6 +31,8 @@ public:
     QAction* aboutAction() const { return m_about; }
     QAction* shortcutListAction() const { return m_shortcutList; }
     QAction* manualAction() const { return m_manual; }
+    QAction* undoAction() const { return m_undo; }
+    QAction* redoAction() const { return m_redo; }
     // Every action with a keyboard shortcut.
     QList<QAction*> shortcutActions() const {
         return {m_loadDraws, m_calculate, m_handOver, m_print, m_saveTips, m_loadTips};
@@ -51,6 +53,7 @@ private:
     };
 
     void buildLanguageMenu(QMenuBar* bar);
+    void buildEditMenu(QMenuBar* bar);
     void buildHelpMenu(QMenuBar* bar);
 
     QAction* m_close = nullptr;
@@ -64,6 +67,8 @@ private:
     QAction* m_about = nullptr;
     QAction* m_shortcutList = nullptr;
     QAction* m_manual = nullptr;
+    QAction* m_undo = nullptr;
+    QAction* m_redo = nullptr;
     QActionGroup* m_languages = nullptr;
     std::vector<LanguageEntry> m_languageEntries;
 };

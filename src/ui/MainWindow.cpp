@@ -30,6 +30,7 @@
 #include "app/AppShell.h"
 #include "app/CommandGate.h"
 #include "app/Settings.h"
+#include "app/Undo.h"
 #include "app/draws/DataAgeNote.h"
 #include "app/draws/DrawBrowser.h"
 #include "app/draws/DrawFileFollow.h"
@@ -100,6 +101,11 @@ MainWindow::MainWindow(const std::filesystem::path& programFolder, RegistryStore
     // Another program's write of the draw file reaches the views while the window is open.
     auto* watch = new DrawFileWatch(m_state.drawHistory().path(), this);
     connect(watch, &DrawFileWatch::maybeChanged, this, &MainWindow::drawFileTouched);
+    m_storedSheet = Settings::sheetValues(m_state);
+    m_sheetSave = new QTimer(this);
+    m_sheetSave->setSingleShot(true);
+    m_sheetSave->setInterval(kSheetSaveDelayMs);
+    connect(m_sheetSave, &QTimer::timeout, this, &MainWindow::storeSheet);
 
     fitDesignedSize();
     restoreSize();
@@ -297,15 +303,12 @@ void MainWindow::connectCommands() {
     connect(m_menu->manualAction(), &QAction::triggered, this, &MainWindow::showManual);
     connect(m_dataAge, &DataAgeBar::loadRequested, this, &MainWindow::updateDraws);
 
-    // Ctrl+Z takes back "Löschen" and "Eingeben"; the database page shows it as a button. A
-    // text field keeps Ctrl+Z for its own typing.
-    m_undo = new QAction(this);
-    m_undo->setObjectName(u"undoDrawAction"_s);
-    LanguagePass::keepText(m_undo); // says what it takes back, from the message table
-    m_undo->setShortcut(QKeySequence::Undo);
-    m_undo->setEnabled(false);
-    addAction(m_undo);
-    connect(m_undo, &QAction::triggered, this, &MainWindow::undoDrawChange);
+    // Ctrl+Z takes back the newest change, of the sheet or of the draws ("Löschen",
+    // "Eingeben"), Ctrl+Shift+Z does a sheet step again; the database page and the table of
+    // draws have buttons that take back draw changes only. A text field keeps the keys for
+    // its own typing; a tip field only while it has typing of its own to take back.
+    connect(m_menu->undoAction(), &QAction::triggered, this, &MainWindow::undoChange);
+    connect(m_menu->redoAction(), &QAction::triggered, this, &MainWindow::redoChange);
 
     m_hints = new HintRelay(this);
     m_hints->watch(this);
@@ -415,6 +418,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     if (!m_saved) {
         m_saved = true;
+        m_sheetSave->stop(); // everything is written now
         const bool normal =
             (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) ==
             0;
@@ -495,35 +499,79 @@ void MainWindow::showState() {
     m_status->show(m_state.status);
     showBusy(m_state.generator.busy || m_state.analysisBusy);
     m_menu->showLanguage(m_state.languageIndex);
-    if (m_undo) {
-        m_undo->setText(qs(DrawMaintenance::undoText(m_state)));
-        m_undo->setEnabled(!m_state.drawChanges.empty() && !m_state.updateRunning());
+    QAction* undo = m_menu->undoAction();
+    undo->setEnabled(Undo::canUndo(m_state));
+    undo->setToolTip(qs(Undo::undoText(m_state)));
+    QAction* redo = m_menu->redoAction();
+    redo->setEnabled(Undo::canRedo(m_state));
+    redo->setToolTip(qs(Undo::redoText(m_state)));
+    keepSheetStored();
+}
+
+void MainWindow::keepSheetStored() {
+    if (m_sheetSave && !m_saved && !m_sheetSave->isActive() &&
+        Settings::sheetValues(m_state) != m_storedSheet)
+        m_sheetSave->start();
+}
+
+void MainWindow::storeSheet() {
+    m_sheetSave->stop();
+    if (m_saved)
+        return;
+    if (const auto failure = Settings::saveSheet(m_state, m_ports.registryStore(), m_storedSheet)) {
+        m_state.say(m_state.messages.text(Msg::SettingsNotSaved) + *failure);
+        m_status->show(m_state.status);
     }
 }
 
+void MainWindow::endOnRequest() {
+    storeSheet();
+    // Open boxes and dialogs close first, so that the commands waiting for them end; the
+    // window's close then saves everything, or waits for a run or update it stops.
+    QApplication::closeAllWindows();
+}
+
 void MainWindow::fieldEdited(int row, int field, const QString& text) {
-    runCommand([this, row, field, &text] { m_state.tips.setField(row, field, toStd(text)); });
+    runCommand([this, row, field, &text] {
+        Undo::typing(m_state, row, field, [&] { m_state.tips.setField(row, field, toStd(text)); });
+    });
 }
 
 void MainWindow::fieldLeft() {
-    if (m_state.checkEnabled)
-        runCommand([this] { checkSheet(m_state, m_ports.soundPlayer()); });
+    runCommand([this] {
+        Undo::fieldLeft(m_state, [this] {
+            if (m_state.checkEnabled)
+                checkSheetOnRequest(m_state, m_ports.soundPlayer());
+        });
+    });
 }
 
 void MainWindow::captionClicked(int row) {
-    runCommand([this, row] { m_state.tips.toggleLock(row); });
+    runCommand([this, row] {
+        Undo::sheetStep(m_state, SheetAction::Lock, row, [&] { m_state.tips.toggleLock(row); });
+    });
 }
 
 void MainWindow::clearAllTips() {
-    runCommand([this] { m_state.tips.clearUnlocked(); });
+    runCommand([this] {
+        Undo::sheetStep(m_state, SheetAction::ClearAll, -1,
+                        [this] { m_state.tips.clearUnlocked(); });
+    });
 }
 
+// The arrows show another draw: its check is one the user asked for.
 void MainWindow::previousDraw() {
-    runCommand([this] { DrawBrowser::previous(m_state, m_ports); });
+    runCommand([this] {
+        m_state.statusSaid = false;
+        DrawBrowser::previous(m_state, m_ports);
+    });
 }
 
 void MainWindow::nextDraw() {
-    runCommand([this] { DrawBrowser::next(m_state, m_ports); });
+    runCommand([this] {
+        m_state.statusSaid = false;
+        DrawBrowser::next(m_state, m_ports);
+    });
 }
 
 void MainWindow::selectedDatePicked(double day) {
@@ -533,12 +581,12 @@ void MainWindow::selectedDatePicked(double day) {
 void MainWindow::checkSelectedDate(double day) {
     runCommand([this, day] {
         m_state.setSelectedDate(day);
-        evaluateSelectedDate(m_state, m_ports);
+        evaluatePickedDate(m_state, m_ports);
     });
 }
 
 void MainWindow::showHint(const QString& hint) {
-    m_state.status[1] = toStd(hint);
+    m_state.showHint(toStd(hint));
     m_status->show(m_state.status);
 }
 
@@ -601,13 +649,19 @@ void MainWindow::stopUpdate() {
 // Starts the tip generator, or stops it when pressed again during its run: the run lets the
 // window's events through, so the second press arrives here while the first is still on.
 void MainWindow::calculateTips() {
-    runCommand([this] { pressCalculate(m_state, m_ports); });
+    runCommand([this] {
+        Undo::sheetStep(m_state, SheetAction::Calculate, -1,
+                        [this] { pressCalculate(m_state, m_ports); });
+    });
     if (m_commands.closeDueAfterRun(m_state.generatorRunning || m_state.generator.busy))
         QTimer::singleShot(0, this, &QWidget::close);
 }
 
 void MainWindow::editRow(int row) {
-    runCommand([this, row] { editTipRow(m_state, m_ports, row); });
+    runCommand([this, row] {
+        Undo::sheetStep(m_state, SheetAction::EditRow, row,
+                        [&] { editTipRow(m_state, m_ports, row); });
+    });
 }
 
 void MainWindow::luckyNumber() {
@@ -642,12 +696,18 @@ void MainWindow::undoDrawChange() {
     runUnderWaitCursor([this] { DrawMaintenance::undoLastChange(m_state, m_ports); });
 }
 
+void MainWindow::undoChange() {
+    runUnderWaitCursor([this] { Undo::undo(m_state, m_ports); });
+}
+
+void MainWindow::redoChange() {
+    runCommand([this] { Undo::redo(m_state, m_ports); });
+}
+
 // The table of all draws stays open beside the window and follows every command.
 void MainWindow::showDrawTable() {
     if (!m_drawTable) {
         m_drawTable = new DrawTableDialog(this);
-        // Ctrl+Z takes back a change in the table as in the window.
-        m_drawTable->addAction(m_undo);
         connect(m_drawTable, &DrawTableDialog::drawPicked, this, &MainWindow::showPickedDraw);
         connect(m_drawTable, &DrawTableDialog::deleteRequested, this,
                 &MainWindow::deletePickedDraw);
@@ -708,7 +768,10 @@ void MainWindow::saveTips() {
 }
 
 void MainWindow::loadTips() {
-    runCommand([this] { powerball::loadTips(m_state, m_ports); });
+    runCommand([this] {
+        Undo::sheetStep(m_state, SheetAction::LoadTips, -1,
+                        [this] { powerball::loadTips(m_state, m_ports); });
+    });
 }
 
 void MainWindow::printTips() {
@@ -735,7 +798,10 @@ void MainWindow::searchTips() {
 
 void MainWindow::analyseSettings() {
     std::filesystem::path file;
-    runCommand([this, &file] { file = powerball::analyseSettings(m_state, m_ports).reportFile; });
+    runCommand([this, &file] {
+        Undo::sheetStep(m_state, SheetAction::SettingsAnalysis, -1,
+                        [&] { file = powerball::analyseSettings(m_state, m_ports).reportFile; });
+    });
     if (!file.empty())
         showReport(file);
     // Closing the window during the analysis stopped it; now it can close.
@@ -745,7 +811,10 @@ void MainWindow::analyseSettings() {
 
 void MainWindow::analyseDraws() {
     std::filesystem::path file;
-    runCommand([this, &file] { file = powerball::analyseDraws(m_state, m_ports).reportFile; });
+    runCommand([this, &file] {
+        Undo::sheetStep(m_state, SheetAction::DrawAnalysis, -1,
+                        [&] { file = powerball::analyseDraws(m_state, m_ports).reportFile; });
+    });
     if (!file.empty())
         showReport(file);
 }
@@ -779,8 +848,11 @@ void MainWindow::placeWheelRows(qulonglong first) {
     if (!m_wheel->play())
         return;
     std::size_t next = first;
-    runCommand([this, first, &next] {
-        next = powerball::placeWheelRows(m_state, m_ports, *m_wheel->play(), first);
+    const SheetAction action = first == 0 ? SheetAction::WheelToSheet : SheetAction::WheelNextPage;
+    runCommand([this, first, action, &next] {
+        Undo::sheetStep(m_state, action, -1, [&] {
+            next = powerball::placeWheelRows(m_state, m_ports, *m_wheel->play(), first);
+        });
     });
     m_wheel->rowsPlaced(next);
 }

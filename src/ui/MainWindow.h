@@ -10,6 +10,7 @@
 #include "StatusPanels.h"
 #include "app/AppState.h"
 #include "app/CommandGate.h"
+#include "app/Settings.h"
 #include "app/language/LanguageChoice.h"
 #include "app/stats/StatisticCommands.h"
 #include "ports/Clock.h"
@@ -25,6 +26,7 @@
 #include <vector>
 
 class QTabWidget;
+class QTimer;
 
 namespace powerball::ui {
 
@@ -79,6 +81,11 @@ public:
     bool allPagesBuilt() const;
     // The settings file the about box names; empty when the settings are not kept.
     void setSettingsFile(const std::filesystem::path& file) { m_settingsFile = file; }
+    // The program is asked to end (SIGTERM, SIGHUP): the sheet is stored at once, and every
+    // window closes as the user would close it, with everything saved.
+    void endOnRequest();
+    // How late a change of the sheet reaches the stored settings at most.
+    static constexpr int kSheetSaveDelayMs = 500;
 
 Q_SIGNALS:
     // The window has painted for the first time: work the first sight need not wait for
@@ -141,6 +148,9 @@ private:
     void importDraws();
     void deleteShownDraw();
     void undoDrawChange();
+    // Ctrl+Z and Ctrl+Shift+Z: the newest change of the sheet or the draws.
+    void undoChange();
+    void redoChange();
     void showDrawTable();
     void showPickedDraw(double date);
     void deletePickedDraw(double date);
@@ -167,6 +177,10 @@ private:
     // The note above the pages: shown only when `mayAppear` (once after start-up), renewed or
     // taken away after every change of the draws.
     void showDataAge(bool mayAppear);
+    // A change of the sheet starts the timer (a running one is not started again), which
+    // then writes the changed tip fields: the stored sheet outlives a crash.
+    void keepSheetStored();
+    void storeSheet();
     void fitMenuBar();
     void settleLayouts();
     // A written report in a window of the program, beside the desktop's viewer.
@@ -202,11 +216,12 @@ private:
     // The width before the window grew to fit a language's menu bar, and the width it grew to.
     int m_widthBeforeFit = 0;
     int m_fittedWidth = 0;
-    QAction* m_undo = nullptr;
     HintRelay* m_hints = nullptr;
     ActivationWatch* m_activation = nullptr;
     std::unique_ptr<StatusPanels> m_status;
     std::unique_ptr<PageScaler> m_scaler;
+    QTimer* m_sheetSave = nullptr;
+    std::vector<NamedSetting> m_storedSheet; // the tip fields as the settings hold them
 
     // The texts of the language applied last, for the dialogs made after the pass.
     std::optional<CaptionTexts> m_captionTexts;

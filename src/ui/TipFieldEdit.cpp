@@ -1,6 +1,7 @@
 #include "TipFieldEdit.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -23,6 +24,17 @@ QSize TipFieldEdit::sizeHint() const {
 
 QSize TipFieldEdit::minimumSizeHint() const {
     return sizeHint();
+}
+
+bool TipFieldEdit::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Left unanswered, the request leaves the key to the window's shortcut.
+        if ((key->matches(QKeySequence::Undo) && !isUndoAvailable()) ||
+            (key->matches(QKeySequence::Redo) && !isRedoAvailable()))
+            return false;
+    }
+    return QLineEdit::event(event);
 }
 
 void TipFieldEdit::focusOutEvent(QFocusEvent* event) {

@@ -3,6 +3,7 @@
 #include "FirstPaintReport.h"
 #include "FontConfigWarmUp.h"
 #include "MainWindow.h"
+#include "TerminationSignals.h"
 #include "app/ProgramFolder.h"
 #include "base/DrawCalendar.h"
 #include "platform/registry/RegistryFileStore.h"
@@ -40,6 +41,8 @@ void takeProgramIcon() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // From the start a logout's SIGTERM waits for the window to close as the user would.
+    powerball::ui::TerminationSignals::catchSignals();
     powerball::ui::FontConfigWarmUp fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Velmars Ziredidir"_s);
@@ -110,6 +113,9 @@ int main(int argc, char* argv[]) {
         window.addStartupNotice(*folderNotice);
     QObject::connect(&window, &powerball::ui::MainWindow::firstPainted, &takeProgramIcon);
     powerball::ui::FirstPaintReport::watchIfAsked(&window);
+    powerball::ui::TerminationSignals termination;
+    QObject::connect(&termination, &powerball::ui::TerminationSignals::received, &window,
+                     &powerball::ui::MainWindow::endOnRequest);
     window.show();
     return QApplication::exec();
 }

@@ -84,8 +84,9 @@ TEST_F(AnalysisTest, SettingsAnalysisStartedTodayRunsNoStep) {
     prompts.textAnswer = "4711";
     const SettingsAnalysisResult result = analyseSettings(state, ports);
     EXPECT_EQ(prompts.questions.front(),
-              "aktuellen Tipps werden dabei gelöscht? / Soll die Analyse der Einstellungen "
-              "jetzt ab dem 10.12.2026 durchgeführt werden??");
+              "Analyse der Einstellungen / Soll die Analyse der Einstellungen jetzt ab dem "
+              "10.12.2026 durchgeführt werden??\n\nDie aktuellen Tipps werden dabei ersetzt – "
+              "Strg+Z holt sie danach zurück.");
     EXPECT_EQ(result.steps, 0);
     EXPECT_EQ(firstLines(result.report, 10),
               (std::vector<std::string>{"Aktuelle Einstellung brachten", "",
@@ -250,8 +251,9 @@ TEST_F(AnalysisTest, DrawAnalysisOnTheNewestDrawHasNothingToCompare) {
     state.selectedDate = day("2015-10-20");
     const DrawAnalysisResult result = analyseDraws(state, ports);
     EXPECT_EQ(prompts.questions.front(),
-              "aktuellen Tipps werden dabei gelöscht? / Soll die Analyse der Datenbank jetzt ab "
-              "dem 20.10.2015 durchgeführt werden??");
+              "Analyse der Datenbank / Soll die Analyse der Datenbank jetzt ab dem 20.10.2015 "
+              "durchgeführt werden??\n\nDie aktuellen Tipps werden dabei ersetzt – Strg+Z holt "
+              "sie danach zurück.");
     EXPECT_FALSE(result.ran);
     EXPECT_EQ(prompts.textAsked, 0);
     EXPECT_EQ(prompts.messages,

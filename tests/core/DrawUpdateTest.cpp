@@ -1,4 +1,5 @@
 #include "app/draws/DrawUpdate.h"
+#include "app/evaluation/TipCheck.h"
 #include "draws/DrawValidation.h"
 
 #include "app/draws/DrawMaintenance.h"
@@ -166,6 +167,19 @@ TEST_F(DrawUpdateTest, AppendsTheAnsweredDrawsAndShowsTheNewest) {
     EXPECT_EQ(state.databaseDrawText, "Mi 21.10.15    12  23  34  45  56   PB: 9 PP: 5");
     EXPECT_FALSE(state.updateRunning());
     EXPECT_FALSE(state.stopButtonVisible());
+}
+
+// The update's warning stays in panel 1 though the sheet wins against the draw it shows;
+// the winnings note waits for a check the user asks for.
+TEST_F(DrawUpdateTest, TheWarningStaysBeforeTheWinningsNote) {
+    server.answers["20151014"] = httpAnswer("11,22,33,44,55,8,4\r\n");
+    state.tips.setLine(0, "11,22,33,1,2,8,"); // 3 + PB
+    run();
+    ASSERT_EQ(iso(state.selectedDate), "2015-10-14");
+    ASSERT_GT(state.prizes.totalUsd, 0);
+    EXPECT_EQ(state.status[1], "Keine Gewähr für die Richtigkeit der Zahlen!");
+    checkSheetOnRequest(state, ports.soundPlayer());
+    EXPECT_EQ(state.status[1], "Gewinn des Tipps: 100 $ (mit Power Play: 400 $)");
 }
 
 TEST_F(DrawUpdateTest, DaysTheServerHasNothingForAreSkippedSilently) {

@@ -1,5 +1,6 @@
 #include "app/generator/GeneratorRun.h"
 
+#include "app/Undo.h"
 #include "app/generator/AcceptanceFilters.h"
 #include "base/TextParsing.h"
 
@@ -286,6 +287,42 @@ TEST(CandidateStatusTest, SpacingOfTheRows) {
     };
     for (auto [row, text] : cases)
         EXPECT_EQ(candidateStatus(messages, row, candidate), text) << row;
+}
+
+} // namespace
+
+namespace {
+
+// "Tipps berechnen" over twelve rows a wheel filled: the run, a stop pressed in its middle
+// and all, is one step that undo takes back whole.
+TEST_F(GeneratorRunTest, TheWholeRunIsOneStepThatUndoTakesBack) {
+    for (int r = 0; r < TipSheet::kRowCount; ++r)
+        state.tips.setLine(r, std::to_string(r + 1) + ",20,30,40,50,9,");
+    state.checkEnabled = true;
+    const SheetRows wheel = SheetRows::of(state.tips);
+    bool undoDuringRun = true;
+    pump.onPump = [&] {
+        undoDuringRun = undoDuringRun && Undo::canUndo(state);
+        if (state.generator.runCounter == 3 && filled(1))
+            Undo::sheetStep(state, SheetAction::Calculate, -1,
+                            [this] { pressCalculate(state, ports); }); // the stop
+    };
+    Undo::sheetStep(state, SheetAction::Calculate, -1, [this] { pressCalculate(state, ports); });
+    EXPECT_FALSE(undoDuringRun);
+    const SheetRows computed = SheetRows::of(state.tips);
+    ASSERT_NE(computed, wheel);
+    EXPECT_EQ(state.tips.line(11), ",,,,,,");
+
+    ASSERT_TRUE(Undo::canUndo(state));
+    EXPECT_EQ(Undo::undoText(state), "Rückgängig: Tipps berechnen");
+    ASSERT_TRUE(Undo::undo(state, ports));
+    EXPECT_EQ(SheetRows::of(state.tips), wheel);
+    EXPECT_EQ(state.status[1], "Rückgängig: Tipps berechnen");
+    EXPECT_FALSE(Undo::canUndo(state)); // the stop was no step of its own
+
+    ASSERT_TRUE(Undo::redo(state, ports));
+    EXPECT_EQ(SheetRows::of(state.tips), computed);
+    EXPECT_EQ(state.status[1], "Wiederholen: Tipps berechnen");
 }
 
 } // namespace

@@ -19,7 +19,7 @@ namespace {
 
 TEST(MessageTable, BuiltInEntries) {
     const MessageTable table;
-    EXPECT_EQ(table.size(), 325);
+    EXPECT_EQ(table.size(), 338);
     EXPECT_EQ(table.text(5), "Ein Treffer am  ");
     EXPECT_EQ(table.text(18), " durchgeführt werden??");
     EXPECT_EQ(table.text(43), "Quersumme");
@@ -42,7 +42,7 @@ TEST(MessageTable, BuiltInEntries) {
               "%1 enthält keine Ziehungen: es wurde nichts gespeichert");
     EXPECT_EQ(table.text(Msg::CliKindOther), "keine reguläre Datei");
     EXPECT_EQ(table.text(Msg::ReasonDiskFull), "der Datenträger ist voll");
-    EXPECT_EQ(table.text(325), "");
+    EXPECT_EQ(table.text(338), "");
     EXPECT_EQ(table.text(Msg::HttpNoConnection), "keine Verbindung zum Server (%1)");
     EXPECT_EQ(table.text(Msg::SettingsNotReadable), "Einstellungen nicht lesbar: %1");
     EXPECT_EQ(table.text(Msg::FileCannotWrite), "Fehler beim Schreiben von \"%1\": %2");

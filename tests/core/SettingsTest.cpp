@@ -332,3 +332,42 @@ TEST_F(SettingsTest, OptionsSetByNameKeepTheRunLimitCurrent) {
 }
 
 } // namespace
+
+namespace {
+
+// While the window is open the stored sheet follows each change: only the tip fields that
+// changed are written, so that what another program wrote meanwhile stays.
+TEST_F(SettingsTest, TheSheetIsStoredFieldByFieldWhileTheWindowIsOpen) {
+    registry.createKey(Settings::kKey);
+    RegistryKey key(registry, Settings::kKey);
+    key.writeString("Edit1", "5");
+    key.writeString("Edit2", "9");
+    key.writeInteger("UpDown8", 5);
+    AppState state = startUp();
+    std::vector<NamedSetting> stored = Settings::sheetValues(state);
+    const int flushes = registry.flushCount();
+    EXPECT_EQ(Settings::saveSheet(state, registry, stored), std::nullopt);
+    EXPECT_EQ(registry.flushCount(), flushes) << "nothing changed, nothing written";
+
+    // Another program (powerball-cli) changes a field and an option in the file.
+    key.writeString("Edit2", "17");
+    key.writeInteger("UpDown8", 7);
+    state.tips.setField(0, 0, "6");
+    state.tips.setField(11, TipRow::kPowerballField, "3");
+    EXPECT_EQ(Settings::saveSheet(state, registry, stored), std::nullopt);
+    EXPECT_EQ(key.readString("Edit1"), "6");
+    EXPECT_EQ(key.readString(TipSheet::fieldName(11, TipRow::kPowerballField)), "3");
+    EXPECT_EQ(key.readString("Edit2"), "17");
+    EXPECT_EQ(key.readInteger("UpDown8"), 7);
+    EXPECT_EQ(registry.flushCount(), flushes + 1);
+
+    // A store that cannot write says why; the change is written with the next one.
+    registry.failWrites();
+    state.tips.setField(0, 0, "8");
+    const auto failure = Settings::saveSheet(state, registry, stored);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_FALSE(failure->empty());
+    EXPECT_EQ(stored.front().value, SettingValue(std::string("6")));
+}
+
+} // namespace

@@ -1,10 +1,16 @@
 #include "app/evaluation/TipCheck.h"
+#include "app/AppShell.h"
+#include "app/Undo.h"
+#include "app/draws/DrawMaintenance.h"
+#include "app/generator/TipSheetEditing.h"
 #include "rules/sheet/RowFault.h"
 
 #include "ScriptedPrompts.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace powerball;
 using powerball::testing::day;
@@ -247,6 +253,67 @@ TEST_F(TipCheckTest, PrizesOfTheRowsAndTheirTotalInTheStatusBar) {
     state.status[1] = "Glückszahl 7 gesetzt";
     checkSheet(state, sound);
     EXPECT_EQ(state.status[1], "Glückszahl 7 gesetzt");
+}
+
+// What the program has just said about the user's action stays in panel 1, though the
+// check that follows in the same action (or the activation after its box) finds winnings;
+// the note shows after a check the user asks for.
+TEST_F(TipCheckTest, WhatTheProgramSaidStaysUntilTheUserAsksForACheck) {
+    struct Case {
+        const char* name;
+        std::function<void()> action;
+        std::string said;
+    };
+    const std::vector<Case> cases{
+        {"lucky number",
+         [&] {
+             prompts.textAnswer = "4711";
+             setLuckyNumber(state, ports);
+             AppShell::activate(state, ports);
+         },
+         "Glückszahl 4711 gesetzt"},
+        {"delete", [&] { DrawMaintenance::deleteShownDraw(state, ports); },
+         "Ziehung vom 10.10.2015 gelöscht – Strg+Z stellt sie wieder her"},
+        {"undo of the delete",
+         [&] {
+             DrawMaintenance::deleteShownDraw(state, ports);
+             Undo::undo(state, ports);
+         },
+         "Ziehung vom 10.10.2015 wiederhergestellt"},
+        {"entry",
+         [&] {
+             prompts.editEntry = [](DrawEntry&) {};
+             DrawMaintenance::enterDraw(state, ports);
+         },
+         "Ziehung vom 10.10.2015 gespeichert – Strg+Z nimmt die Eingabe zurück"},
+        {"undo of the sheet",
+         [&] {
+             Undo::sheetStep(state, SheetAction::Lock, 4, [&] { state.tips.toggleLock(4); });
+             Undo::undo(state, ports);
+         },
+         "Rückgängig: Sperre von Tipp 5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeDrawFile(folder, powerball::testing::threeOctoberDraws());
+        // Every row wins against one of the three draws.
+        state.tips.setLine(0, "7,19,33,45,61,12,");
+        state.tips.setLine(1, "11,21,31,41,50,8,");
+        state.tips.setLine(2, "1,2,3,4,9,6,");
+        evaluate("2015-10-10");
+        state.showHint("");
+        c.action();
+        EXPECT_EQ(state.status[1], c.said);
+        evaluateSelectedDate(state, ports); // an activation's check
+        EXPECT_EQ(state.status[1], c.said);
+
+        checkSheetOnRequest(state, sound); // a field left
+        EXPECT_TRUE(state.status[1].starts_with("Gewinn des Tipps: ")) << state.status[1];
+        state.say(c.said);
+        state.selectedDate = day("2015-10-07");
+        evaluatePickedDate(state, ports);
+        EXPECT_TRUE(state.status[1].starts_with("Gewinn des Tipps: ")) << state.status[1];
+    }
 }
 
 TEST_F(TipCheckTest, EmptySheetAndSwitchedOffCheck) {

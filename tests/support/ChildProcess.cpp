@@ -147,6 +147,19 @@ void BackgroundProcess::signal(int number) const {
         ::kill(m_pid, number);
 }
 
+ProgramRun BackgroundProcess::waitForEnd() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    int status = 0;
+    while (m_pid > 0 && std::chrono::steady_clock::now() < deadline) {
+        if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
+            m_pid = -1;
+            return endOf(status, log(), {});
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return {};
+}
+
 void BackgroundProcess::stop() {
     if (m_pid <= 0)
         return;

@@ -45,6 +45,10 @@ public:
     std::string log() const;
     void signal(int number) const;
     void stop();
+    pid_t pid() const { return m_pid; }
+    // Waits (a minute at most, for a loaded machine) for the program to end by itself and
+    // tells how it ended; exitCode -1 and signal 0 when it did not end in time.
+    ProgramRun waitForEnd();
 
 private:
     std::filesystem::path m_logFile;

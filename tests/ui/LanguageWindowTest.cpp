@@ -180,9 +180,10 @@ void LanguageWindowTest::aStartInTheStoredLanguageHasItsOwnWidth_data() {
     QTest::newRow("Russian") << 6;
 }
 
-// A start in the stored language opens as wide as that language needs: the designed width
-// where its menu bar and pages fit in it (English), else as wide as every entry of the bar or
-// the pages need, never the width the German bar took before the language was applied.
+// A start in the stored language opens as wide as that language needs: the designed width,
+// or the steps of 8 pixels beyond it that every entry of its menu bar or its pages need,
+// never the width the German bar took before the language was applied. Since its bar has
+// "Edit", English too needs a few steps past the designed width.
 void LanguageWindowTest::aStartInTheStoredLanguageHasItsOwnWidth() {
     QFETCH(int, language);
     TempFolder folder;
@@ -214,13 +215,25 @@ void LanguageWindowTest::aStartInTheStoredLanguageHasItsOwnWidth() {
         {MainWindow::kDesignedClientWidth, lastRight + 1, window.minimumSizeHint().width()});
     QVERIFY2(window.width() <= needed + 8,
              qPrintable(u"%1 px wide, %2 needed"_s.arg(window.width()).arg(needed)));
+    // The width the bar asks for in steps of 8 pixels from the designed one.
+    const auto fittedWidth = [bar] {
+        int right = 0;
+        for (QAction* action : bar->actions())
+            if (action->isVisible() && !action->isSeparator())
+                right = std::max(right, bar->actionGeometry(action).right());
+        int width = MainWindow::kDesignedClientWidth;
+        while (right >= width)
+            width += 8;
+        return width;
+    };
     if (language == 2)
-        QCOMPARE(window.width(), MainWindow::kDesignedClientWidth);
+        QCOMPARE(window.width(), fittedWidth());
 
     // The width the language took goes back with it.
     window.findChild<QAction*>(u"actionLanguageEnglish"_s)->trigger();
     QCOMPARE(window.state().languageIndex, 2);
-    QCOMPARE(window.width(), MainWindow::kDesignedClientWidth);
+    QCOMPARE(window.width(), fittedWidth());
+    QVERIFY(window.width() <= MainWindow::kDesignedClientWidth + 48);
 }
 
 // The calendars, Qt's dialogs and the weekday follow the chosen language, whatever the

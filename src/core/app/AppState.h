@@ -9,6 +9,7 @@
 #include "app/WindowView.h"
 #include "base/TextFormat.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace powerball {
@@ -25,6 +26,10 @@ struct AppState : ProgramFiles,
                   WindowView {
     // Change signal: the faces repaint when a command reports that it changed something.
     std::function<void()> onChanged;
+    // The order of the user's changes that Ctrl+Z takes back, the sheet's steps and the
+    // draws' changes alike: each takes the next number.
+    std::uint64_t changeCount = 0;
+    std::uint64_t nextChange() { return ++changeCount; }
     // How shown numbers, money and dates are written: the language of the texts, and the
     // fixed formats or the language's as the user chose.
     TextFormat textFormat() const {

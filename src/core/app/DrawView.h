@@ -5,6 +5,7 @@
 #include "draws/DrawRecord.h"
 #include "draws/DrawText.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ struct DrawChange {
     double date = 0.0;
     std::vector<DrawRecord> before;  // the records of that date before the change
     std::optional<DrawRecord> after; // with Enter: the record stored
+    std::uint64_t order = 0;         // its place among the user's changes (AppState)
 };
 
 // The shown draw, the date pickers that bound every scan and the draw texts.

@@ -166,7 +166,7 @@ void Settings::restore(AppState& state, RegistryStore& store, const LocaleEnviro
     // built-in German texts stay.
     state.languageIndex = 0;
     const auto tell = [&state](MessageError notice) {
-        state.status[1] = notice.text(state.messages);
+        state.say(notice.text(state.messages));
         state.statusNotice = std::move(notice);
     };
     if (auto notice = store.notice())
@@ -260,6 +260,35 @@ std::optional<std::string> Settings::save(const AppState& state, RegistryStore& 
     } catch (const std::exception& error) {
         return failureText(error, state.messages);
     }
+    return std::nullopt;
+}
+
+std::vector<NamedSetting> Settings::sheetValues(const AppState& state) {
+    std::vector<NamedSetting> values;
+    for (const TipField& tip : tipFieldsInSaveOrder())
+        values.push_back(
+            {TipSheet::fieldName(tip.row, tip.field), state.tips.field(tip.row, tip.field)});
+    return values;
+}
+
+std::optional<std::string> Settings::saveSheet(const AppState& state, RegistryStore& store,
+                                               std::vector<NamedSetting>& stored) {
+    std::vector<NamedSetting> values = sheetValues(state);
+    std::vector<const NamedSetting*> changed;
+    for (std::size_t k = 0; k < values.size(); ++k)
+        if (k >= stored.size() || stored[k] != values[k])
+            changed.push_back(&values[k]);
+    if (changed.empty())
+        return std::nullopt;
+    try {
+        RegistryKey key(store, kKey);
+        for (const NamedSetting* setting : changed)
+            write(key, *setting);
+        key.close();
+    } catch (const std::exception& error) {
+        return failureText(error, state.messages);
+    }
+    stored = std::move(values);
     return std::nullopt;
 }
 

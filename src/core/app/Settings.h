@@ -47,6 +47,15 @@ public:
     // store could not keep them.
     static std::optional<std::string> save(const AppState& state, RegistryStore& store);
 
+    // The tip fields as the settings keep them, in the order save writes them.
+    static std::vector<NamedSetting> sheetValues(const AppState& state);
+    // Keeps the stored sheet current while the window is open: writes the tip fields that
+    // differ from `stored` (the values this program read or wrote last) and no other value,
+    // so that what another program changed in the file meanwhile stays; `stored` follows.
+    // Returns the reason when the store could not keep them.
+    static std::optional<std::string> saveSheet(const AppState& state, RegistryStore& store,
+                                                std::vector<NamedSetting>& stored);
+
     // Every persisted value as the state holds it, in the order save writes them, with the
     // ticket number, which is only read, first.
     static std::vector<NamedSetting> values(const AppState& state);

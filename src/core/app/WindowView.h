@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace powerball {
@@ -23,6 +24,19 @@ struct WindowView {
 
     // Status bar: panel 0 the update's connection state, panel 1 hints and notes.
     std::array<std::string, 2> status;
+    // Panel 1 holds what the program said about the user's last action (a draw stored or
+    // taken back, the update's warning, the lucky number, an undo): the winnings note of a
+    // check that follows in the same action, or of an activation, does not replace it. A
+    // hint in its place, or a check the user asks for, ends it.
+    bool statusSaid = false;
+    void say(std::string text) {
+        status[1] = std::move(text);
+        statusSaid = true;
+    }
+    void showHint(std::string text) {
+        status[1] = std::move(text);
+        statusSaid = false;
+    }
     // The note in panel 1 that start-up put there (the settings store's), so that a change of
     // language says it again while it still shows.
     std::optional<MessageError> statusNotice;

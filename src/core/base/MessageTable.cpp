@@ -8,7 +8,7 @@ const std::vector<std::string>& MessageTable::builtIn() {
     static const std::vector<std::string> entries{
         "Soll die Analyse der Datenbank jetzt ab dem ",                                  // 0
         " durchgeführt werden??",                                                        // 1
-        "aktuellen Tipps werden dabei gelöscht?",                                        // 2
+        "Die aktuellen Tipps werden dabei ersetzt – Strg+Z holt sie danach zurück.",     // 2
         "Bei wievielen Zahlen Übereinstellung stoppen?",                                 // 3
         "Ziehungsergebnis vergleichen",                                                  // 4
         "Ein Treffer am  ",                                                              // 5
@@ -25,7 +25,7 @@ const std::vector<std::string>& MessageTable::builtIn() {
         "Fehler bei Eingabe der ZufallsZahl",                                            // 16
         "Soll die Analyse der Einstellungen jetzt ab dem ",                              // 17
         " durchgeführt werden??",                                                        // 18
-        "aktuellen Tipps werden dabei gelöscht?",                                        // 19
+        "Die aktuellen Tipps werden dabei ersetzt – Strg+Z holt sie danach zurück.",     // 19
         "Ihre Glückszahl (1-99999999)?",                                                 // 20
         "Geben Sie Ihre Glückszahl für den Zufallsgenerator ein!",                       // 21
         "Glückszahl ",                                                                   // 22
@@ -362,6 +362,19 @@ const std::vector<std::string>& MessageTable::builtIn() {
         "Ordner für die Tippdateien des Rads wählen",                                         // 322
         "Tippdatei %1 in %2 gespeichert",                                                     // 323
         "%1 Tippdateien in %2 gespeichert: %3 bis %4",                                        // 324
+        "Rückgängig: %1",                                                                     // 325
+        "Wiederholen: %1",                                                                    // 326
+        "Wiederholen",                                                                        // 327
+        "Eingabe in Tipp %1",                                                                 // 328
+        "Sperre von Tipp %1",                                                                 // 329
+        "Tipps berechnen",                                                                    // 330
+        "Alle Tipps löschen",                                                                 // 331
+        "Analyse der Einstellungen",                                                          // 332
+        "Analyse der Datenbank",                                                              // 333
+        "Tippdatei laden",                                                                    // 334
+        "In den Tippschein",                                                                  // 335
+        "Nächste 12",                                                                         // 336
+        "Tipp %1 über die Zahlenliste",                                                       // 337
     };
     return entries;
 }

@@ -38,7 +38,7 @@ namespace Msg {
 // The draw analysis and the questions of a found hit.
 inline constexpr int DrawAnalysisAsk = 0;
 inline constexpr int DrawAnalysisAskEnd = 1;
-inline constexpr int DrawAnalysisCaption = 2;
+inline constexpr int DrawAnalysisWarning = 2; // the current tips are replaced
 inline constexpr int DrawThresholdCaption = 3;
 inline constexpr int DrawThresholdPrompt = 4;
 inline constexpr int HitFoundAt = 5;
@@ -50,7 +50,7 @@ inline constexpr int NextDrawHits = 9;
 inline constexpr int LuckyNumberError = 16;
 inline constexpr int SettingsAnalysisAsk = 17;
 inline constexpr int SettingsAnalysisAskEnd = 18;
-inline constexpr int SettingsAnalysisCaption = 19;
+inline constexpr int SettingsAnalysisWarning = 19; // the current tips are replaced
 inline constexpr int SettingsReportTitle = 24;
 inline constexpr int PowerballWord = 30;
 inline constexpr int CountWithout = 31;
@@ -410,6 +410,22 @@ inline constexpr int HttpTlsFailed = 321;
 inline constexpr int WheelFolderCaption = 322;
 inline constexpr int WheelFileSavedIn = 323;
 inline constexpr int WheelFilesSavedIn = 324;
+// The sheet's history: what undo and redo did (%1 the step's name), the redo entry when there
+// is nothing to redo, and the names of the steps (%1 the row), the names of both analyses
+// also the titles of their questions (325..337).
+inline constexpr int SheetUndone = 325;
+inline constexpr int SheetRedone = 326;
+inline constexpr int RedoCaption = 327;
+inline constexpr int StepTyping = 328;
+inline constexpr int StepLock = 329;
+inline constexpr int StepCalculate = 330;
+inline constexpr int StepClearAll = 331;
+inline constexpr int SettingsAnalysisTitle = 332;
+inline constexpr int DrawAnalysisTitle = 333;
+inline constexpr int StepLoadTips = 334;
+inline constexpr int StepWheelToSheet = 335;
+inline constexpr int StepWheelNextPage = 336;
+inline constexpr int StepEditRow = 337;
 } // namespace Msg
 
 } // namespace powerball

@@ -64,10 +64,10 @@ std::optional<DrawRecord> DrawMaintenance::enterDraw(AppState& state, const Port
         stored = recordFromEntry(opened.record, *accepted);
         const DrawHistory history = state.drawHistory();
         DrawChange change{DrawChange::Kind::Enter, stored->date, recordsOf(history, stored->date),
-                          stored};
+                          stored, state.nextChange()};
         history.insertOrReplace(*stored); // creates a missing file
         state.drawChanges.push_back(std::move(change));
-        state.status[1] = dated(state, Msg::DrawEntered, stored->date);
+        state.say(dated(state, Msg::DrawEntered, stored->date));
     }
     state.setSelectedDate(opened.record.date);
     evaluateSelectedDate(state, ports);
@@ -80,11 +80,12 @@ bool DrawMaintenance::deleteShownDraw(AppState& state, const Ports& ports) {
     // The panel's draw, not the current one: a scan may have moved that without showing it.
     const double date = state.panelDrawDate;
     const DrawHistory history = state.drawHistory();
-    DrawChange change{DrawChange::Kind::Delete, date, recordsOf(history, date), std::nullopt};
+    DrawChange change{DrawChange::Kind::Delete, date, recordsOf(history, date), std::nullopt,
+                      state.nextChange()};
     history.removeDate(date);
     if (!change.before.empty()) {
         state.drawChanges.push_back(std::move(change));
-        state.status[1] = dated(state, Msg::DrawDeleted, date);
+        state.say(dated(state, Msg::DrawDeleted, date));
     }
     evaluateSelectedDate(state, ports);
     return true;
@@ -99,7 +100,7 @@ bool DrawMaintenance::undoLastChange(AppState& state, const Ports& ports) {
     if (change.kind == DrawChange::Kind::Delete) {
         history.insertOrReplaceAll(change.before);
         state.setSelectedDate(change.date);
-        state.status[1] = dated(state, Msg::DeleteUndone, change.date);
+        state.say(dated(state, Msg::DeleteUndone, change.date));
     } else {
         // Only the entry itself is taken back, not what came over it since.
         if (recordsOf(history, change.date) != std::vector<DrawRecord>{*change.after})
@@ -108,7 +109,7 @@ bool DrawMaintenance::undoLastChange(AppState& state, const Ports& ports) {
             history.removeDate(change.date);
         else
             history.insertOrReplaceAll(change.before);
-        state.status[1] = dated(state, Msg::EnterUndone, change.date);
+        state.say(dated(state, Msg::EnterUndone, change.date));
     }
     evaluateSelectedDate(state, ports);
     return true;
@@ -210,7 +211,7 @@ DrawMaintenance::ImportOutcome DrawMaintenance::importDrawFile(AppState& state,
     importDraws(history, std::move(draws));
     outcome.stored = true;
     showNewestDraw(state, ports);
-    state.status[1] = fillPlaceholders(m.text(Msg::DrawsImported), {std::to_string(stored)});
+    state.say(fillPlaceholders(m.text(Msg::DrawsImported), {std::to_string(stored)}));
     return outcome;
 }
 

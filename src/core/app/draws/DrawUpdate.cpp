@@ -155,7 +155,7 @@ void showRequestStatus(AppState& state) {
 void showAnswerStatus(AppState& state, const HttpResponse& response) {
     state.status[0] =
         decodeAnswerText(response.statusLine.empty() ? response.error : response.statusLine);
-    state.status[1] = state.messages.text(Msg::NoWarranty);
+    state.say(state.messages.text(Msg::NoWarranty));
     state.changed();
 }
 

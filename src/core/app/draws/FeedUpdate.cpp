@@ -86,7 +86,7 @@ FeedUpdate::Run FeedUpdate::run(AppState& state, const Ports& ports, const Updat
         return state.update != RunPhase::StopRequested;
     };
     showReceived(0);
-    state.status[1] = m.text(Msg::NoWarranty);
+    state.say(m.text(Msg::NoWarranty));
     const DrawHistory history = state.drawHistory();
     Run result;
     result.outcome =

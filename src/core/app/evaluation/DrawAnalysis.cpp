@@ -131,8 +131,10 @@ std::optional<int> askToStart(AppState& state, const Ports& ports,
     const MessageTable& m = state.messages;
     UserPrompts& prompts = ports.userPrompts();
     const std::string day = state.textFormat().date(DrawCalendar::roundToDay(state.selectedDate));
-    if (!prompts.askYesNo(m.text(Msg::DrawAnalysisCaption),
-                          m.text(Msg::DrawAnalysisAsk) + day + m.text(Msg::DrawAnalysisAskEnd)))
+    // The box says in its text, which the player reads, that the plays go.
+    if (!prompts.askYesNo(m.text(Msg::DrawAnalysisTitle),
+                          m.text(Msg::DrawAnalysisAsk) + day + m.text(Msg::DrawAnalysisAskEnd) +
+                              "\n\n" + m.text(Msg::DrawAnalysisWarning)))
         return std::nullopt;
     evaluateSelectedDate(state, ports);
     state.pageInFront = Page::TipOverview;

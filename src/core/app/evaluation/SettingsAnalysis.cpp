@@ -154,9 +154,11 @@ SettingsAnalysisResult analyseSettings(AppState& state, const Ports& ports) {
     const MessageTable& m = state.messages;
     UserPrompts& prompts = ports.userPrompts();
     const std::string day = state.textFormat().date(DrawCalendar::roundToDay(state.selectedDate));
-    if (!prompts.askYesNo(m.text(Msg::SettingsAnalysisCaption),
+    // The box says in its text, which the player reads, that the plays go.
+    if (!prompts.askYesNo(m.text(Msg::SettingsAnalysisTitle),
                           m.text(Msg::SettingsAnalysisAsk) + day +
-                              m.text(Msg::SettingsAnalysisAskEnd)))
+                              m.text(Msg::SettingsAnalysisAskEnd) + "\n\n" +
+                              m.text(Msg::SettingsAnalysisWarning)))
         return result;
 
     const AnalysisScope scope(state);

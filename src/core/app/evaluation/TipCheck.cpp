@@ -9,13 +9,17 @@ namespace powerball {
 namespace {
 
 // The sheet's winnings go into the second status panel while they are above zero; a note of
-// an earlier check goes when the sheet wins nothing now, any other note stays.
+// an earlier check goes when the sheet wins nothing now, any other note stays. What the
+// program has just said about the user's action stays too: the note waits for a check the
+// user asks for.
 void showPrizeNote(SheetState& sheet, WindowView& window) {
     const std::string note = PrizeTexts::sheetTotal(window.messages, sheet.prizes);
-    if (!note.empty())
-        window.status[1] = note;
-    else if (!sheet.prizeNote.empty() && window.status[1] == sheet.prizeNote)
-        window.status[1].clear();
+    if (!window.statusSaid) {
+        if (!note.empty())
+            window.status[1] = note;
+        else if (!sheet.prizeNote.empty() && window.status[1] == sheet.prizeNote)
+            window.status[1].clear();
+    }
     sheet.prizeNote = note;
 }
 
@@ -44,6 +48,16 @@ void checkSheet(AppState& state, SoundPlayer& sound) {
     for (int row = 0; row < result.notable; ++row)
         sound.play(state.soundPath());
     state.changed();
+}
+
+void checkSheetOnRequest(AppState& state, SoundPlayer& sound) {
+    state.statusSaid = false;
+    checkSheet(state, sound);
+}
+
+void evaluatePickedDate(AppState& state, const Ports& ports) {
+    state.statusSaid = false;
+    evaluateSelectedDate(state, ports);
 }
 
 void evaluateSelectedDate(AppState& state, const Ports& ports) {

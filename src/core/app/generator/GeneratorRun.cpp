@@ -209,9 +209,9 @@ private:
         m_state.generator.busy = false;
         if (m_state.generator.phase == RunPhase::StopRequested)
             m_state.status[0] = m_state.messages.text(Msg::Stop);
-        m_state.status[1] = m_state.messages.text(m_state.generator.runCounter >= m_state.maxRuns
-                                                      ? Msg::RunLimitReached
-                                                      : Msg::RowsComputed);
+        m_state.say(m_state.messages.text(m_state.generator.runCounter >= m_state.maxRuns
+                                              ? Msg::RunLimitReached
+                                              : Msg::RowsComputed));
         m_options.restore(m_state.settings);
         m_state.generatorRunning = false;
         m_state.generator.phase = RunPhase::Idle;

@@ -52,8 +52,8 @@ void setLuckyNumber(AppState& state, const Ports& ports) {
                                    .value_or(proposal);
     if (const auto number = parseInteger(answer)) {
         state.random.setSeed(static_cast<std::uint32_t>(*number));
-        state.status[1] = state.messages.text(Msg::LuckyNumberSet) + std::to_string(*number) +
-                          state.messages.text(Msg::LuckyNumberSetEnd);
+        state.say(state.messages.text(Msg::LuckyNumberSet) + std::to_string(*number) +
+                  state.messages.text(Msg::LuckyNumberSetEnd));
     } else {
         state.random.setSeed(ports.systemClock().seedValue());
     }

@@ -134,9 +134,9 @@ std::size_t placeWheelRows(AppState& state, const Ports& ports, const WheelPlay&
     }
     evaluateSelectedDate(state, ports);
     if (next > first)
-        state.status[1] = fillPlaceholders(
+        state.say(fillPlaceholders(
             state.messages.text(Msg::WheelPlaced),
-            {std::to_string(first + 1), std::to_string(next), std::to_string(play.rows())});
+            {std::to_string(first + 1), std::to_string(next), std::to_string(play.rows())}));
     return next;
 }
 
