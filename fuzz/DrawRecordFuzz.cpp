@@ -21,9 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (int language = 1; language <= 9; ++language)
                 for (const TextFormat format :
                      {TextFormat(language, false), TextFormat(language, true)})
-                    for (const DrawTextForm form : {DrawTextForm::First, DrawTextForm::Middle,
-                                                    DrawTextForm::Last, DrawTextForm::Search})
-                        FUZZ_CHECK(!drawText(format, record.date, numbers, form).empty());
+                    FUZZ_CHECK(!drawText(format, record.date, numbers).empty());
             numbers.crossSum();
         }
     }
