@@ -352,7 +352,6 @@ const std::vector<std::string>& MessageTable::builtIn() {
         "Tragen Sie seinen Ordner dort ein, in der Einstellungsdatei „%3“.", // 313
         "Für den %1 ist keine Ziehung gespeichert; die neueste gespeicherte Ziehung ist vom %2.", // 314
         "Treffer gegen die Ziehung vom %1: %2",                                               // 315
-        "ihr letzter Datensatz ist also unvollständig; es wurde nichts geändert",             // 306
         "Die weiße Zahl %1 gab es am %2 nicht: damals gingen die weißen Zahlen von 1 bis %3", // 316
         "Den Powerball %1 gab es am %2 nicht: damals ging der Powerball von 1 bis %3",        // 317
         "keine Verbindung zum Server (%1)",                                                   // 318

@@ -202,7 +202,10 @@ TEST_F(RegistryFileStoreTest, AFileThatCannotBeReadIsNeverReplaced) {
     RegistryFileStore store(file);
     AppState state = startUp(store);
     EXPECT_THAT(state.status[1], HasSubstr("nicht lesbar"));
-    EXPECT_EQ(state.settings, CalculationSettings{});
+    // The defaults of fresh settings, which write dates and numbers as the language does.
+    CalculationSettings fresh;
+    fresh.languageFormats = true;
+    EXPECT_EQ(state.settings, fresh);
     EXPECT_NE(Settings::save(state, store), std::nullopt);
     EXPECT_TRUE(std::filesystem::is_directory(file));
 }
