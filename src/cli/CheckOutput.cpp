@@ -1,6 +1,7 @@
 #include "CheckOutput.h"
 
 #include "base/DrawCalendar.h"
+#include "base/EntryText.h"
 #include "rules/evaluation/PrizeTexts.h"
 #include "rules/evaluation/TipMatch.h"
 #include "rules/sheet/TipSheet.h"
@@ -43,9 +44,7 @@ std::string said(const AppState& state, int entry, const std::vector<std::string
 }
 
 std::string failure(const AppState& state, int entry, const std::vector<std::string>& arguments) {
-    const std::string& pattern = state.messages.text(entry);
-    return fillPlaceholders(pattern.empty() ? MessageTable::builtInText(entry) : pattern,
-                            arguments);
+    return entryText(state.messages, entry, arguments);
 }
 
 std::string beforeEarliestDate(const AppState& state, const std::string& option) {

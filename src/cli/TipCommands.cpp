@@ -8,6 +8,7 @@
 #include "app/handover/TipHandOver.h"
 #include "app/output/TipFileCommands.h"
 #include "app/output/TipPrint.h"
+#include "base/FileReading.h"
 #include "platform/http/CurlHttpClient.h"
 #include "platform/shell/ProcessShell.h"
 #include "rules/handover/ClickScript.h"
@@ -18,7 +19,6 @@
 #include <memory>
 #include <optional>
 #include <ostream>
-#include <system_error>
 
 namespace powerball::cli {
 
@@ -149,29 +149,6 @@ const char* outcomeName(ClickStartResult::Outcome outcome) {
     return "filled";
 }
 
-// What stands where a file was expected, in the language in use; nothing for a regular file
-// or no entry at all.
-std::optional<std::string> kindOf(const std::filesystem::path& file, const AppState& state) {
-    std::error_code error;
-    switch (std::filesystem::status(file, error).type()) {
-    case std::filesystem::file_type::regular:
-    case std::filesystem::file_type::not_found:
-    case std::filesystem::file_type::none:
-        return std::nullopt;
-    case std::filesystem::file_type::directory:
-        return failure(state, Msg::CliKindFolder, {});
-    case std::filesystem::file_type::fifo:
-        return failure(state, Msg::CliKindFifo, {});
-    case std::filesystem::file_type::block:
-    case std::filesystem::file_type::character:
-        return failure(state, Msg::CliKindDevice, {});
-    case std::filesystem::file_type::socket:
-        return failure(state, Msg::CliKindSocket, {});
-    default:
-        return failure(state, Msg::CliKindOther, {});
-    }
-}
-
 // Why the click tool was not reached, in the language in use; empty when the script was
 // filled.
 std::string handOverFailure(const ClickStartResult& start, const AppState& state) {
@@ -180,8 +157,9 @@ std::string handOverFailure(const ClickStartResult& start, const AppState& state
         if (start.script.empty())
             return failure(state, Msg::CliNoClickScript,
                            {ClickScript::kExtension, state.scriptFolder().string()});
-        if (const auto kind = kindOf(start.script, state))
-            return failure(state, Msg::CliClickScriptNotFile, {start.script.string(), *kind});
+        if (const std::optional<int> kind = notARegularFile(start.script))
+            return failure(state, Msg::CliClickScriptNotFile,
+                           {start.script.string(), failure(state, *kind, {})});
         return failure(state, Msg::CliClickScriptMissing, {start.script.string()});
     case ClickStartResult::Outcome::Cancelled:
         return failure(state, Msg::CliClickScriptNotChosen, {});

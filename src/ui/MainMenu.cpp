@@ -33,6 +33,27 @@ constexpr Language kLanguages[] = {
     {u"actionLanguageRussian", 6},    {u"actionLanguageChinese", 8}, {u"actionLanguageHindi", 9},
 };
 
+// A menu of the bar. A menu is a window of its own, which the language pass does not enter:
+// the entries and the action that opens the menu belong to the bar, so each has its record.
+QMenu* barMenu(QMenuBar* bar, const QString& name, const QString& openerName,
+               const QString& caption) {
+    auto* menu = new QMenu(bar);
+    menu->setObjectName(name);
+    LanguagePass::keepText(menu);
+    auto* opener = new QAction(caption, bar);
+    opener->setObjectName(openerName);
+    opener->setMenu(menu);
+    bar->addAction(opener);
+    return menu;
+}
+
+QAction* barMenuEntry(QMenuBar* bar, QMenu* menu, const QString& name, const QString& text) {
+    auto* action = new QAction(text, bar);
+    action->setObjectName(name);
+    menu->addAction(action);
+    return action;
+}
+
 } // namespace
 
 MainMenu::MainMenu(QMenuBar* bar) : QObject(bar) {
@@ -74,50 +95,23 @@ MainMenu::MainMenu(QMenuBar* bar) : QObject(bar) {
 
 // Undo and redo of the user's changes: the sheet's and the draws'.
 void MainMenu::buildEditMenu(QMenuBar* bar) {
-    // As with the help menu, the entries and the opener belong to the bar for their records.
-    auto* menu = new QMenu(bar);
-    menu->setObjectName(u"editMenu"_s);
-    LanguagePass::keepText(menu);
+    QMenu* menu = barMenu(bar, u"editMenu"_s, u"actionEditMenu"_s, u"B&earbeiten"_s);
     // An entry's tooltip names what it would take back or do again.
     menu->setToolTipsVisible(true);
-    auto* opener = new QAction(u"B&earbeiten"_s, bar);
-    opener->setObjectName(u"actionEditMenu"_s);
-    opener->setMenu(menu);
-    bar->addAction(opener);
-    const auto entry = [bar, menu](const QString& name, const QString& text) {
-        auto* action = new QAction(text, bar);
-        action->setObjectName(name);
-        menu->addAction(action);
-        return action;
-    };
-    m_undo = entry(u"actionUndo"_s, u"&Rückgängig"_s);
+    m_undo = barMenuEntry(bar, menu, u"actionUndo"_s, u"&Rückgängig"_s);
     m_undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     m_undo->setEnabled(false);
-    m_redo = entry(u"actionRedo"_s, u"&Wiederholen"_s);
+    m_redo = barMenuEntry(bar, menu, u"actionRedo"_s, u"&Wiederholen"_s);
     m_redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     m_redo->setEnabled(false);
 }
 
 void MainMenu::buildHelpMenu(QMenuBar* bar) {
-    // A menu is a window of its own, which the language pass does not enter: the entries and
-    // the action that opens the menu belong to the bar, so each has its record.
-    auto* menu = new QMenu(bar);
-    menu->setObjectName(u"helpMenu"_s);
-    LanguagePass::keepText(menu);
-    auto* opener = new QAction(u"&Hilfe"_s, bar);
-    opener->setObjectName(u"actionHelpMenu"_s);
-    opener->setMenu(menu);
-    bar->addAction(opener);
-    const auto entry = [bar, menu](const QString& name, const QString& text) {
-        auto* action = new QAction(text, bar);
-        action->setObjectName(name);
-        menu->addAction(action);
-        return action;
-    };
-    m_about = entry(u"actionAbout"_s, u"Ü&ber Velmars Lumero…"_s);
+    QMenu* menu = barMenu(bar, u"helpMenu"_s, u"actionHelpMenu"_s, u"&Hilfe"_s);
+    m_about = barMenuEntry(bar, menu, u"actionAbout"_s, u"Ü&ber Velmars Lumero…"_s);
     m_about->setMenuRole(QAction::AboutRole);
-    m_shortcutList = entry(u"actionShortcutList"_s, u"&Tastenkürzel"_s);
-    m_manual = entry(u"actionManual"_s, u"&Handbuch"_s);
+    m_shortcutList = barMenuEntry(bar, menu, u"actionShortcutList"_s, u"&Tastenkürzel"_s);
+    m_manual = barMenuEntry(bar, menu, u"actionManual"_s, u"&Handbuch"_s);
     m_manual->setShortcut(QKeySequence::HelpContents);
 }
 

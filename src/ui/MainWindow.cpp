@@ -559,19 +559,12 @@ void MainWindow::clearAllTips() {
     });
 }
 
-// The arrows show another draw: its check is one the user asked for.
 void MainWindow::previousDraw() {
-    runCommand([this] {
-        m_state.statusSaid = false;
-        DrawBrowser::previous(m_state, m_ports);
-    });
+    runCommand([this] { DrawBrowser::stepOnRequest(m_state, m_ports, false); });
 }
 
 void MainWindow::nextDraw() {
-    runCommand([this] {
-        m_state.statusSaid = false;
-        DrawBrowser::next(m_state, m_ports);
-    });
+    runCommand([this] { DrawBrowser::stepOnRequest(m_state, m_ports, true); });
 }
 
 void MainWindow::selectedDatePicked(double day) {

@@ -1,5 +1,7 @@
 #include "base/HttpReason.h"
 
+#include "base/EntryText.h"
+
 namespace powerball {
 
 std::string httpReason(HttpFailure failure, const std::string& libraryWords,
@@ -22,9 +24,7 @@ std::string httpReason(HttpFailure failure, const std::string& libraryWords,
     case HttpFailure::Other:
         return libraryWords;
     }
-    const std::string& pattern = messages.text(entry);
-    return fillPlaceholders(pattern.empty() ? MessageTable::builtInText(entry) : pattern,
-                            {libraryWords});
+    return entryText(messages, entry, {libraryWords});
 }
 
 } // namespace powerball

@@ -1,15 +1,10 @@
 #include "base/MessageError.h"
 
+#include "base/EntryText.h"
+
 namespace powerball {
 
 namespace {
-
-std::string said(const MessageTable& messages, int entry,
-                 const std::vector<std::string>& arguments) {
-    const std::string& pattern = messages.text(entry);
-    return fillPlaceholders(pattern.empty() ? MessageTable::builtInText(entry) : pattern,
-                            arguments);
-}
 
 // what(): the built-in German, read in place (a failure can come once per line of a file).
 std::string inBuiltIn(int entry, const std::vector<std::string>& arguments) {
@@ -48,8 +43,8 @@ std::string MessageError::text(const MessageTable& messages) const {
     if (m_entry < 0)
         return what();
     if (m_reason)
-        return said(messages, m_entry, withReason(m_arguments, m_reason->text(messages)));
-    return said(messages, m_entry, m_arguments);
+        return entryText(messages, m_entry, withReason(m_arguments, m_reason->text(messages)));
+    return entryText(messages, m_entry, m_arguments);
 }
 
 std::string MessageError::reasonText(const MessageTable& messages) const {

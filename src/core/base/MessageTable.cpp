@@ -1,5 +1,7 @@
 #include "base/MessageTable.h"
 
+#include "base/EntryText.h"
+
 namespace powerball {
 
 const std::vector<std::string>& MessageTable::builtIn() {
@@ -417,6 +419,13 @@ const std::string& MessageTable::builtInText(int index) {
 
 void MessageTable::replaceAll(std::vector<std::string> lines) {
     m_entries = std::move(lines);
+}
+
+std::string entryText(const MessageTable& messages, int entry,
+                      const std::vector<std::string>& arguments) {
+    const std::string& pattern = messages.text(entry);
+    return fillPlaceholders(pattern.empty() ? MessageTable::builtInText(entry) : pattern,
+                            arguments);
 }
 
 } // namespace powerball

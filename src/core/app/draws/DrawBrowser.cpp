@@ -23,6 +23,14 @@ void DrawBrowser::next(AppState& state, const Ports& ports) {
     show(state, ports, *located.record);
 }
 
+void DrawBrowser::stepOnRequest(AppState& state, const Ports& ports, bool forward) {
+    state.statusSaid = false;
+    if (forward)
+        next(state, ports);
+    else
+        previous(state, ports);
+}
+
 void DrawBrowser::next(AppState& state, const Ports& ports,
                        const std::vector<DrawRecord>& records) {
     if (records.empty()) {

@@ -12,6 +12,10 @@ class DrawBrowser {
 public:
     static void previous(AppState& state, const Ports& ports);
     static void next(AppState& state, const Ports& ports);
+    // The arrows pressed by the user: the check of the draw they show is one the user asked
+    // for, so its winnings note may replace what panel 1 said. The generator's own steps back
+    // leave it.
+    static void stepOnRequest(AppState& state, const Ports& ports, bool forward);
     // The same steps over the records of the draw file as a caller has already read them,
     // for the analyses that step through the whole history and for many steps at once.
     static void next(AppState& state, const Ports& ports, const std::vector<DrawRecord>& records);

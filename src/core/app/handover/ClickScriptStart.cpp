@@ -1,6 +1,7 @@
 #include "app/handover/ClickScriptStart.h"
 
 #include "base/AtomicFile.h"
+#include "base/EntryText.h"
 #include "base/FileReading.h"
 #include "base/MessageTable.h"
 #include "base/TextParsing.h"
@@ -133,9 +134,7 @@ std::optional<std::chrono::sys_seconds> knownLastModified(const HttpResponse& re
 std::string missingToolText(const MessageTable& messages, const std::filesystem::path& tool,
                             const std::optional<std::filesystem::path>& settingsFile) {
     const auto said = [&messages](int entry, const std::vector<std::string>& arguments) {
-        const std::string& pattern = messages.text(entry);
-        return fillPlaceholders(pattern.empty() ? MessageTable::builtInText(entry) : pattern,
-                                arguments);
+        return entryText(messages, entry, arguments);
     };
     // The registry value that names the tool's folder, and its key.
     const std::string value = "\"Path\"";
